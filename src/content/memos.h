@@ -1,0 +1,14 @@
+#pragma once
+
+// The reference texts of the ten memos, built into the program.
+
+#include <string_view>
+
+namespace content {
+
+inline constexpr int kMemoCount = 10;
+
+// The text of memo n (1 to 10), UTF-8, one stored line per line, each line ended by "\n".
+std::string_view memoText(int number);
+
+} // namespace content

@@ -1,0 +1,21 @@
+#pragma once
+
+// The European (Moreux) forecast table: (season, band, wind direction) -> one of 76 texts.
+// The pressure trend plays no part.
+
+#include "forecast/forecast_state.h"
+
+#include <optional>
+#include <string>
+
+namespace forecast {
+
+// The table's text number, 1 to 76, for valid codes (season 1 to 4, band 1 to 4, direction 1 to
+// 8); nothing otherwise. europeTextNumber(kWinter, 3, kNorth) -> 11.
+std::optional<int> europeTextNumber(Season season, EuropeBand band, WindDirection direction);
+
+// Text n (1 to 76) as the label shows it: the temperature line follows the weather line after
+// two carriage returns. europeText(68) -> "Averses.\r\rTemps frais."
+std::string europeText(int number);
+
+} // namespace forecast

@@ -1,0 +1,45 @@
+#include "numtext/key_filter.h"
+
+#include "numtext/float_text.h"
+
+namespace numtext {
+
+namespace {
+
+bool isDigit(char32_t key)
+{
+    return key >= U'0' && key <= U'9';
+}
+
+// "," and "." both give the separator, once per text.
+char32_t separatorKey(std::string_view text)
+{
+    return text.find(DecimalSeparator) == std::string_view::npos ? char32_t(DecimalSeparator)
+                                                                 : kDiscard;
+}
+
+} // namespace
+
+char32_t nonNegativeKeyFilter(std::string_view text, char32_t key)
+{
+    if (key == U',' || key == U'.')
+        return separatorKey(text);
+    if (isDigit(key) || key == kBackspace)
+        return key;
+    return kDiscard;
+}
+
+char32_t signedKeyFilter(std::string &text, char32_t key)
+{
+    if (key == U',' || key == U'.')
+        return separatorKey(text);
+    if (key == U'-') {
+        text.clear();
+        return key;
+    }
+    if (isDigit(key))
+        return key;
+    return kDiscard;
+}
+
+} // namespace numtext

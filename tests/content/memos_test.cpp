@@ -1,0 +1,373 @@
+// The shape of the reference texts: line counts, line lengths, the Windows-1252 repertoire, the
+// headings in order, and the two memos that restate the forecast tables checked cell by cell.
+
+#include "content/memos.h"
+#include "forecast/north_america_key.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <numeric>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> linesOf(int memo)
+{
+    const std::string_view text = content::memoText(memo);
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        const std::size_t stop = end == std::string_view::npos ? text.size() : end;
+        lines.emplace_back(text.substr(start, stop - start));
+        start = stop + 1;
+    }
+    return lines;
+}
+
+// Code points of a UTF-8 text; -1 for a malformed sequence.
+std::vector<long> codePoints(const std::string &s)
+{
+    std::vector<long> out;
+    for (std::size_t i = 0; i < s.size();) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        const int extra = c < 0x80 ? 0
+            : (c >> 5) == 6        ? 1
+            : (c >> 4) == 14       ? 2
+            : (c >> 3) == 30       ? 3
+                                   : -1;
+        if (extra < 0 || i + extra >= s.size() + (extra == 0)) {
+            out.push_back(-1);
+            ++i;
+            continue;
+        }
+        long cp = extra == 0 ? c : c & (0x3F >> extra);
+        for (int k = 1; k <= extra; ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        out.push_back(cp);
+        i += 1 + extra;
+    }
+    return out;
+}
+
+bool inWindows1252(long cp)
+{
+    static const std::set<long> kExtra
+        = {0x20AC, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030,
+           0x0160, 0x2039, 0x0152, 0x017D, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+           0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x017E, 0x0178};
+    return (cp >= 0x20 && cp < 0x7F) || cp == '\t' || (cp >= 0xA0 && cp <= 0xFF)
+        || kExtra.count(cp);
+}
+
+std::size_t indexOf(const std::vector<std::string> &lines, const std::string &line,
+                    std::size_t from)
+{
+    return static_cast<std::size_t>(
+        std::find(lines.begin() + static_cast<long>(from), lines.end(), line) - lines.begin());
+}
+
+struct Shape
+{
+    int memo;
+    int lines;
+    std::vector<std::string> headings; // whole lines, in this order
+};
+
+class MemoShape : public testing::TestWithParam<Shape>
+{ };
+
+TEST_P(MemoShape, LinesLengthsRepertoireAndHeadings)
+{
+    const Shape &shape = GetParam();
+    const auto lines = linesOf(shape.memo);
+    const int tolerance = shape.lines / 50;
+    EXPECT_NEAR(static_cast<int>(lines.size()), shape.lines, tolerance) << "Memo" << shape.memo;
+    int tabs = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto cps = codePoints(lines[i]);
+        EXPECT_LE(cps.size(), 97u) << "Memo" << shape.memo << " line " << i + 1;
+        for (long cp : cps)
+            EXPECT_TRUE(inWindows1252(cp))
+                << "Memo" << shape.memo << " line " << i + 1 << ": U+" << std::hex << cp;
+        tabs += static_cast<int>(std::count(cps.begin(), cps.end(), '\t'));
+    }
+    EXPECT_EQ(tabs, shape.memo == 9 ? 1 : 0) << "Memo" << shape.memo;
+    std::size_t at = 0;
+    for (const std::string &heading : shape.headings) {
+        const std::size_t found = indexOf(lines, heading, at);
+        EXPECT_LT(found, lines.size())
+            << "Memo" << shape.memo << ": \"" << heading << "\" missing or out of order";
+        at = std::min(found, lines.size() - 1);
+    }
+}
+
+const std::string k8(8, ' ');
+
+INSTANTIATE_TEST_SUITE_P(
+    Memos, MemoShape,
+    testing::Values(Shape{1,
+                          364,
+                          {k8 + "La pression atmosphérique réduite au niveau de la mer",
+                           "LES VENTS", "LES NUAGES", "SIGNES MÉTÉOROLOGIQUES ",
+                           "PRÉVISION EN FONCTION DE LA TENDANCE DU BAROMÈTRE (schéma général)",
+                           "INDICE DE PRÉVISIONS APPLICABLE POUR L'AMÉRIQUE DU NORD",
+                           "INDICES MÉTÉOROLOGIGUES GÉNÉRALS"}},
+                    Shape{2, 31, {}}, Shape{3, 10, {"Variation de pression (durant les 12 heures précédentes)"}},
+        Shape{4, 38, {}},
+                    Shape{5,
+                          213,
+                          {k8 + "PRESSION STABLE", k8 + "PRESSION À LA HAUSSE",
+                           k8 + "PRESSION EN BAISSE LENTE", k8 + "PRESSION EN BAISSE RAPIDE"}},
+                    Shape{6, 24, {k8 + "Méthode Moreux pour l'Europe"}},
+                    Shape{7,
+                          457,
+                          {k8 + "TEMPS DU PRINTEMPS", k8 + "TEMPS DE L'ÉTÉ",
+                           k8 + "TEMPS DE L'AUTOMNE", k8 + "TEMPS DE L'HIVER"}},
+                    Shape{8, 85, {}}, Shape{9, 128, {}},
+                    Shape{10,
+                          1510,
+                          {"LES DICTONS",
+                           "Beau temps",
+                           "Persistance du beau temps si ...",
+                           "Mauvais temps (pluie)",
+                           "Froid, neige",
+                           "Persistance du mauvais temps",
+                           "Le temps va s'améliorer si ...",
+                           "Vent",
+                           "Pluie et vent",
+                           "Signes d'orage",
+                           "UN BAROMÈTRE INFAILLIBLE.",
+                           "PLANTES BAROMÈTRES.",
+                           "BAROMÈTRE VIVANT.",
+                           "BAROMÈTRE DES JARDINS.",
+                           "Janvier",
+                           "FÉVRIER",
+                           "MARS",
+                           "AVRIL",
+                           "MAI",
+                           "JUIN",
+                           "JUILLIET",
+                           "AOÛT",
+                           "SEPTEMBRE",
+                           "OCTOBRE",
+                           "NOVEMBRE",
+                           "DÉCEMBRE"}}));
+
+std::string trimmed(const std::string &s)
+{
+    const auto b = s.find_first_not_of(' ');
+    const auto e = s.find_last_not_of(' ');
+    return b == std::string::npos ? "" : s.substr(b, e - b + 1);
+}
+
+TEST(Memo3, FitsItsBoxWithoutAScrollBar)
+{
+    const auto lines = linesOf(3);
+    EXPECT_EQ(lines.size(), 10u);
+    for (std::size_t i = 1; i < lines.size(); ++i) // the heading may wrap once
+        EXPECT_LE(codePoints(lines[i]).size(), 45u) << lines[i];
+}
+
+// The codes of each key text, as the legend of the codes writes them.
+const std::map<int, std::string> kCodes = {
+    {1, "SC"},
+    {2, "B"},
+    {3, "+f B"},
+    {4, "SC B"},
+    {5, "+F B"},
+    {6, "+C B"},
+    {7, "++F B"},
+    {8, "E I"},
+    {9, "I"},
+    {10, "P(hiver) V(été)"},
+    {11, "P"},
+    {12, "P +F"},
+    {13, "P(hiver) I(été)"},
+    {14, "N"},
+    {15, "P +C"},
+    {16, "E"},
+    {17, "B +C"},
+    {18, "I +C"},
+    {19, "E I"},
+    {20, "I"},
+    {21, "PP FF(hiver)"},
+    {22, "P V"},
+    {23, "P V V"},
+    {24, "P +V +C"},
+    {25, "P +V"},
+    {26, "I +F(hiver) V V"},
+    {27, "N +C"},
+    {28, "P +F"},
+    {29, "I P*"},
+};
+
+TEST(Memo5, EveryEntryAgreesWithTheForecastKey)
+{
+    const auto lines = linesOf(5);
+    const std::vector<std::string> sections
+        = {"PRESSION STABLE", "PRESSION À LA HAUSSE", "PRESSION EN BAISSE LENTE",
+           "PRESSION EN BAISSE RAPIDE"};
+    const std::vector<std::string> bands
+        = {"Pression supérieure à 102,3 kPa", "Pression entre 101,6 et 102,2 kPa",
+           "Pression inférieure à 101,6 kPa"};
+    const std::map<std::string, int> directions
+        = {{"N", 1}, {"NE", 2}, {"E", 3}, {"SE", 4}, {"S", 5}, {"SO", 6}, {"O", 7}, {"NO", 8}};
+    const std::regex word(R"([A-Z]+)");
+    int trend = -1;
+    int band = 0;
+    int entries = 0;
+    std::map<std::pair<int, int>, std::set<int>> covered;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string line = trimmed(lines[i]);
+        if (auto s = std::find(sections.begin(), sections.end(), line); s != sections.end()) {
+            trend = static_cast<int>(s - sections.begin());
+            band = trend == 0 ? 1 : 0;
+            continue;
+        }
+        if (auto b = std::find(bands.begin(), bands.end(), line); b != bands.end()) {
+            band = static_cast<int>(b - bands.begin()) + 1;
+            continue;
+        }
+        if (lines[i].rfind("  Pour les vents ", 0) != 0)
+            continue;
+        ASSERT_GE(trend, 0) << "entry before any section, line " << i + 1;
+        ASSERT_GE(band, 1) << "entry before any band, line " << i + 1;
+        ASSERT_LT(i + 1, lines.size());
+        ++entries;
+        const std::string list = lines[i].substr(17);
+        for (auto it = std::sregex_iterator(list.begin(), list.end(), word);
+             it != std::sregex_iterator(); ++it) {
+            const auto d = directions.find(it->str());
+            ASSERT_NE(d, directions.end()) << "line " << i + 1 << ": " << it->str();
+            const auto number = forecast::northAmericaTextNumber(trend, d->second, band);
+            ASSERT_TRUE(number);
+            EXPECT_EQ(trimmed(lines[i + 1]), kCodes.at(*number))
+                << "line " << i + 1 << ", wind " << d->first;
+            EXPECT_TRUE(covered[{trend, band}].insert(d->second).second)
+                << "wind " << d->first << " twice, line " << i + 1;
+        }
+    }
+    EXPECT_EQ(entries, 62);
+    EXPECT_EQ(covered.size(), 10u); // the stable section and nine bands
+    for (const auto &[where, winds] : covered)
+        EXPECT_EQ(winds.size(), 8u) << "trend " << where.first << " band " << where.second;
+}
+
+TEST(Memo7, EightyCellsInOrder)
+{
+    const auto lines = linesOf(7);
+    const std::vector<std::string> seasons
+        = {"TEMPS DU PRINTEMPS", "TEMPS DE L'ÉTÉ", "TEMPS DE L'AUTOMNE", "TEMPS DE L'HIVER"};
+    const std::vector<std::string> bands = {"Pression atmosphérique supérieure à 102 kPa",
+                                            "Pression atmosphérique de 101,3 à 102 kPa",
+                                            "Pression atmosphérique de 100,6 à 101,3 kPa",
+                                            "Pression atmosphérique inférieur à 100,6 kPa"};
+    const std::vector<std::string> groups
+        = {"  Pour les vents du Nord", "  Pour les vents du Nord-Est et de l'Est",
+           "  Pour les vents du Sud-Est et du Sud", "  Pour les vents du Sud-Ouest",
+           "  Pour les vents de l'Ouest et Nord-Ouest"};
+    std::vector<std::string> expected; // the headings and groups as they must follow each other
+    for (const auto &season : seasons) {
+        expected.push_back(k8 + season);
+        for (const auto &band : bands) {
+            expected.push_back(band);
+            expected.insert(expected.end(), groups.begin(), groups.end());
+        }
+    }
+    std::vector<std::string> found;
+    int cells = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string &line = lines[i];
+        if (std::find(expected.begin(), expected.end(), line) == expected.end())
+            continue;
+        found.push_back(line);
+        if (line.rfind("  Pour", 0) != 0)
+            continue;
+        ++cells;
+        // A blank line, one to three lines indented by 8, a blank line.
+        ASSERT_LT(i + 3, lines.size());
+        EXPECT_EQ(lines[i + 1], "") << "line " << i + 2;
+        std::size_t k = i + 2;
+        while (k < lines.size() && lines[k].rfind(k8, 0) == 0 && lines[k][8] != ' ')
+            ++k;
+        EXPECT_GE(k - (i + 2), 1u) << "cell at line " << i + 1;
+        EXPECT_LE(k - (i + 2), 3u) << "cell at line " << i + 1;
+    }
+    EXPECT_EQ(cells, 80);
+    EXPECT_EQ(found, expected);
+}
+
+TEST(Memo10, TwentyNumberedSayings)
+{
+    const auto lines = linesOf(10);
+    int next = 1;
+    for (const auto &line : lines)
+        if (line.rfind(std::to_string(next) + "-", 0) == 0)
+            ++next;
+    EXPECT_EQ(next, 21);
+}
+
+TEST(Memo10, DayEntriesByMonth)
+{
+    const auto lines = linesOf(10);
+    const std::vector<std::string> months
+        = {"Janvier",  "FÉVRIER", "MARS",      "AVRIL",   "MAI",      "JUIN",
+           "JUILLIET", "AOÛT",    "SEPTEMBRE", "OCTOBRE", "NOVEMBRE", "DÉCEMBRE"};
+    const int daysIn[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const std::size_t start = indexOf(lines, "DICTONS SELON LES JOURS DE L'ANNÉE", 0) < lines.size()
+        ? indexOf(lines, "DICTONS SELON LES JOURS DE L'ANNÉE", 0)
+        : indexOf(lines, k8 + "DICTONS SELON LES JOURS DE L'ANNÉE", 0);
+    ASSERT_LT(start, lines.size());
+    const std::regex entry(R"(^le (\d{1,2})(er)?( .*)?$)");
+    std::vector<int> counts(12, 0);
+    int month = -1;
+    int previousDay = 0;
+    for (std::size_t i = start; i < lines.size(); ++i) {
+        const auto m = std::find(months.begin(), months.end(), lines[i]);
+        if (m != months.end()) {
+            EXPECT_EQ(m - months.begin(), month + 1) << lines[i];
+            month = static_cast<int>(m - months.begin());
+            previousDay = 0;
+            continue;
+        }
+        std::smatch match;
+        if (!std::regex_match(lines[i], match, entry))
+            continue;
+        ASSERT_GE(month, 0) << "line " << i + 1;
+        const int day = std::atoi(match[1].str().c_str());
+        EXPECT_GE(day, 1) << "line " << i + 1;
+        EXPECT_LE(day, daysIn[month]) << "line " << i + 1;
+        EXPECT_GT(day, previousDay) << "line " << i + 1;
+        previousDay = day;
+        ++counts[month];
+        // A saying of one to four lines, then a blank line.
+        std::size_t k = i + 1;
+        while (k < lines.size() && !lines[k].empty())
+            ++k;
+        EXPECT_GE(k - i - 1, 1u) << "line " << i + 1;
+        EXPECT_LE(k - i - 1, 4u) << "line " << i + 1;
+    }
+    EXPECT_EQ(std::accumulate(counts.begin(), counts.end(), 0), 202);
+    EXPECT_EQ(counts[0], 11);
+    EXPECT_EQ(counts[9], 31);
+    for (int m = 1; m < 12; ++m) {
+        EXPECT_GT(counts[m], counts[0]) << months[m];
+        EXPECT_LE(counts[m], counts[9]) << months[m];
+    }
+}
+
+TEST(Memo9, TheLastClassNameHoldsTheTab)
+{
+    const auto lines = linesOf(9);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Extrême\tDANGER!"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), std::string(45, ' ')), lines.end());
+}
+
+} // namespace

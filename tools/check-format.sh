@@ -1,0 +1,5 @@
+#!/usr/bin/env bash
+# Fails when a C++ source is not formatted as .clang-format says.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+find src tests bench fuzz -name '*.cpp' -o -name '*.h' | sort | xargs clang-format --dry-run --Werror
