@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 using namespace calc;
 using namespace numtext;
@@ -19,11 +20,11 @@ namespace {
 // Which report a click gives, or none.
 enum class Report { None, Convert, InvalidOp, ZeroDivide, Overflow };
 
-template<typename Fields, typename Handler>
-Report run(Handler handler, Fields &fields, std::string &caption)
+// Runs one click and tells which report it gave.
+template<typename Click> Report reportOf(Click click)
 {
     try {
-        caption = handler(fields);
+        click();
         return Report::None;
     } catch (const EConvertError &) {
         return Report::Convert;
@@ -53,7 +54,7 @@ TEST_P(SeaLevel, Click)
     SeaLevelFields fields = c.in;
     std::string caption = "previous";
     const std::string where = c.in.temperature + " | " + c.in.altitude + " | " + c.in.pressure;
-    EXPECT_EQ(run(seaLevelPressure, fields, caption), c.report) << where;
+    EXPECT_EQ(reportOf([&] { caption = seaLevelPressure(fields); }), c.report) << where;
     EXPECT_EQ(caption, c.caption) << where;
     EXPECT_EQ(fields.temperature, c.out.temperature) << where;
     EXPECT_EQ(fields.altitude, c.out.altitude) << where;
@@ -88,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
         SeaLevelCase{{"0", "0", "1e308"}, {"0", "0", "1e308"}, Report::InvalidOp, "previous"},
         SeaLevelCase{{"0", "0", "1e309"}, {"0", "0", "1e309"}, Report::Overflow, "previous"}));
 
-struct TwoFieldCase
+// The texts of a two-field calculator's fields before and after a click.
+struct TwoFieldRow
 {
     const char *a, *b; // texts in
     const char *outA, *outB; // texts after the click
@@ -96,107 +98,129 @@ struct TwoFieldCase
     const char *caption;
 };
 
-template<typename Fields> void expectClick(std::string (*handler)(Fields &), const TwoFieldCase &c)
+using TwoFieldHandler = std::string (*)(std::string &, std::string &);
+
+// Runs a calculator on two texts, writing the field texts back also when it throws.
+template<typename Fields, std::string (*handler)(Fields &)>
+std::string onTwoFields(std::string &a, std::string &b)
 {
-    Fields fields{c.a, c.b};
+    Fields fields{a, b};
+    const auto writeBack = [&] {
+        const auto &[x, y] = fields;
+        a = x;
+        b = y;
+    };
+    try {
+        std::string caption = handler(fields);
+        writeBack();
+        return caption;
+    } catch (...) {
+        writeBack();
+        throw;
+    }
+}
+
+struct TwoFieldCase
+{
+    TwoFieldHandler click;
+    TwoFieldRow row;
+};
+
+std::vector<TwoFieldCase> rows(TwoFieldHandler click, std::initializer_list<TwoFieldRow> table)
+{
+    std::vector<TwoFieldCase> cases;
+    for (const TwoFieldRow &row : table)
+        cases.push_back({click, row});
+    return cases;
+}
+
+class TwoFieldClick : public testing::TestWithParam<TwoFieldCase>
+{ };
+
+TEST_P(TwoFieldClick, CaptionFieldsOrReport)
+{
+    const TwoFieldRow &c = GetParam().row;
+    std::string a = c.a;
+    std::string b = c.b;
     std::string caption = "previous";
-    const std::string where = std::string(c.a) + " | " + c.b;
-    EXPECT_EQ(run(handler, fields, caption), c.report) << where;
+    const std::string where = a + " | " + b;
+    const Report report = reportOf([&] { caption = GetParam().click(a, b); });
+    EXPECT_EQ(report, c.report) << where;
     EXPECT_EQ(caption, c.caption) << where;
-    const auto &[a, b] = fields;
     EXPECT_EQ(a, c.outA) << where;
     EXPECT_EQ(b, c.outB) << where;
 }
 
-class HumidexFromHumidity : public testing::TestWithParam<TwoFieldCase>
-{ };
-TEST_P(HumidexFromHumidity, Click)
-{
-    expectClick(humidexFromHumidity, GetParam());
-}
 INSTANTIATE_TEST_SUITE_P(
-    Table, HumidexFromHumidity,
-    testing::Values(TwoFieldCase{"0", "0", "10", "0", Report::None, "10°C"},
-                    TwoFieldCase{"30", "70", "30", "70", Report::None, "40,9°C"},
-                    TwoFieldCase{"5", "70", "10", "70", Report::None, "10°C"},
-                    TwoFieldCase{"30", "150", "30", "100", Report::None, "48°C"},
-                    TwoFieldCase{"20", "0", "20", "0", Report::None, "20°C"},
-                    TwoFieldCase{"10", "100", "10", "100", Report::None, "11,3°C"},
-                    TwoFieldCase{"25", "40", "25", "40", Report::None, "26,5°C"},
-                    TwoFieldCase{"30", "100", "30", "100", Report::None, "48°C"},
-                    TwoFieldCase{"5", "", "5", "", Report::Convert, "previous"},
-                    TwoFieldCase{"", "150", "", "150", Report::Convert, "previous"},
-                    TwoFieldCase{"1e400", "150", "1e400", "150", Report::Overflow, "previous"},
-                    TwoFieldCase{"1000000000000000000", "0", "1000000000000000000", "0",
-                                 Report::InvalidOp, "previous"}));
+    HumidexFromHumidity, TwoFieldClick,
+    testing::ValuesIn(rows(onTwoFields<HumidexFields, humidexFromHumidity>,
+                           {TwoFieldRow{"0", "0", "10", "0", Report::None, "10°C"},
+                            TwoFieldRow{"30", "70", "30", "70", Report::None, "40,9°C"},
+                            TwoFieldRow{"5", "70", "10", "70", Report::None, "10°C"},
+                            TwoFieldRow{"30", "150", "30", "100", Report::None, "48°C"},
+                            TwoFieldRow{"20", "0", "20", "0", Report::None, "20°C"},
+                            TwoFieldRow{"10", "100", "10", "100", Report::None, "11,3°C"},
+                            TwoFieldRow{"25", "40", "25", "40", Report::None, "26,5°C"},
+                            TwoFieldRow{"30", "100", "30", "100", Report::None, "48°C"},
+                            TwoFieldRow{"5", "", "5", "", Report::Convert, "previous"},
+                            TwoFieldRow{"", "150", "", "150", Report::Convert, "previous"},
+                            TwoFieldRow{"1e400", "150", "1e400", "150", Report::Overflow,
+                                        "previous"},
+                            TwoFieldRow{"1000000000000000000", "0", "1000000000000000000", "0",
+                                        Report::InvalidOp, "previous"}})));
 
-class RelativeHumidity : public testing::TestWithParam<TwoFieldCase>
-{ };
-TEST_P(RelativeHumidity, Click)
-{
-    expectClick(relativeHumidity, GetParam());
-}
 INSTANTIATE_TEST_SUITE_P(
-    Table, RelativeHumidity,
-    testing::Values(TwoFieldCase{"0", "0", "0", "0", Report::None, "100%"},
-                    TwoFieldCase{"25", "15", "25", "15", Report::None, "54%"},
-                    TwoFieldCase{"20", "10", "20", "10", Report::None, "52%"},
-                    TwoFieldCase{"20", "25", "20", "20", Report::None, "100%"},
-                    TwoFieldCase{"25,50", "30", "25,50", "25,5", Report::None, "100%"},
-                    TwoFieldCase{"20", "0", "20", "0", Report::None, "26%"},
-                    TwoFieldCase{"100", "0", "100", "0", Report::None, "1%"},
-                    TwoFieldCase{"1000000", "0", "1000000", "0", Report::None, "0%"},
-                    TwoFieldCase{"", "25", "", "25", Report::Convert, "previous"},
-                    TwoFieldCase{"20", "x", "20", "x", Report::Convert, "previous"},
-                    TwoFieldCase{"1e200", "1e200", "1e200", "1e200", Report::Overflow, "previous"},
-                    // Pasted negatives can make the exponent positive and huge.
-                    TwoFieldCase{"-237", "-1000000", "-237", "-1000000", Report::Overflow,
-                                 "previous"}));
+    RelativeHumidity, TwoFieldClick,
+    testing::ValuesIn(
+        rows(onTwoFields<DewPointFields, relativeHumidity>,
+             {TwoFieldRow{"0", "0", "0", "0", Report::None, "100%"},
+              TwoFieldRow{"25", "15", "25", "15", Report::None, "54%"},
+              TwoFieldRow{"20", "10", "20", "10", Report::None, "52%"},
+              TwoFieldRow{"20", "25", "20", "20", Report::None, "100%"},
+              TwoFieldRow{"25,50", "30", "25,50", "25,5", Report::None, "100%"},
+              TwoFieldRow{"20", "0", "20", "0", Report::None, "26%"},
+              TwoFieldRow{"100", "0", "100", "0", Report::None, "1%"},
+              TwoFieldRow{"1000000", "0", "1000000", "0", Report::None, "0%"},
+              TwoFieldRow{"", "25", "", "25", Report::Convert, "previous"},
+              TwoFieldRow{"20", "x", "20", "x", Report::Convert, "previous"},
+              TwoFieldRow{"1e200", "1e200", "1e200", "1e200", Report::Overflow, "previous"},
+              // Pasted negatives can make the exponent positive and huge.
+              TwoFieldRow{"-237", "-1000000", "-237", "-1000000", Report::Overflow, "previous"}})));
 
-class HumidexFromDewPoint : public testing::TestWithParam<TwoFieldCase>
-{ };
-TEST_P(HumidexFromDewPoint, Click)
-{
-    expectClick(humidexFromDewPoint, GetParam());
-}
 INSTANTIATE_TEST_SUITE_P(
-    Table, HumidexFromDewPoint,
-    testing::Values(TwoFieldCase{"0", "0", "10", "10", Report::None, "11,3°C"},
-                    TwoFieldCase{"30", "20", "30", "20", Report::None, "37,6°C"},
-                    TwoFieldCase{"27", "27", "27", "27", Report::None, "41,7°C"},
-                    TwoFieldCase{"5", "8", "10", "10", Report::None, "11,3°C"},
-                    TwoFieldCase{"25", "30", "25", "25", Report::None, "37,4°C"},
-                    TwoFieldCase{"12,5", "9", "12,5", "10", Report::None, "13,8°C"},
-                    TwoFieldCase{"", "9", "", "9", Report::Convert, "previous"},
-                    TwoFieldCase{"40", "-", "40", "-", Report::Convert, "previous"},
-                    TwoFieldCase{"1e309", "5", "1e309", "5", Report::Overflow, "previous"},
-                    TwoFieldCase{"1e308", "1e308", "1e308", "1e308", Report::InvalidOp,
-                                 "previous"}));
+    HumidexFromDewPoint, TwoFieldClick,
+    testing::ValuesIn(rows(onTwoFields<DewPointFields, humidexFromDewPoint>,
+                           {TwoFieldRow{"0", "0", "10", "10", Report::None, "11,3°C"},
+                            TwoFieldRow{"30", "20", "30", "20", Report::None, "37,6°C"},
+                            TwoFieldRow{"27", "27", "27", "27", Report::None, "41,7°C"},
+                            TwoFieldRow{"5", "8", "10", "10", Report::None, "11,3°C"},
+                            TwoFieldRow{"25", "30", "25", "25", Report::None, "37,4°C"},
+                            TwoFieldRow{"12,5", "9", "12,5", "10", Report::None, "13,8°C"},
+                            TwoFieldRow{"", "9", "", "9", Report::Convert, "previous"},
+                            TwoFieldRow{"40", "-", "40", "-", Report::Convert, "previous"},
+                            TwoFieldRow{"1e309", "5", "1e309", "5", Report::Overflow, "previous"},
+                            TwoFieldRow{"1e308", "1e308", "1e308", "1e308", Report::InvalidOp,
+                                        "previous"}})));
 
-class WindChill : public testing::TestWithParam<TwoFieldCase>
-{ };
-TEST_P(WindChill, Click)
-{
-    expectClick(windChill, GetParam());
-}
 INSTANTIATE_TEST_SUITE_P(
-    Table, WindChill,
-    testing::Values(TwoFieldCase{"0", "0", "0", "6", Report::None, "-2°C"},
-                    TwoFieldCase{"0", "6", "0", "6", Report::None, "-2°C"},
-                    TwoFieldCase{"-10", "20", "-10", "20", Report::None, "-17,9°C"},
-                    TwoFieldCase{"5", "20", "0", "20", Report::None, "-5,2°C"},
-                    TwoFieldCase{"-10", "3", "-10", "6", Report::None, "-13,5°C"},
-                    TwoFieldCase{"-20", "30", "-20", "30", Report::None, "-32,6°C"},
-                    TwoFieldCase{"-30", "50", "-30", "50", Report::None, "-49°C"},
-                    TwoFieldCase{"-5,5", "12,5", "-5,5", "12,5", Report::None, "-10,6°C"},
-                    TwoFieldCase{"-40", "100", "-40", "100", Report::None, "-68,6°C"},
-                    TwoFieldCase{"-,", "-,", "-,", "6", Report::None, "-2°C"},
-                    TwoFieldCase{"-", "20", "-", "20", Report::Convert, "previous"},
-                    TwoFieldCase{"5", "", "5", "", Report::Convert, "previous"},
-                    TwoFieldCase{"-1e400", "6", "-1e400", "6", Report::Overflow, "previous"},
-                    TwoFieldCase{"-1e300", "1e300", "-1e300", "1e300", Report::Overflow,
-                                 "previous"},
-                    TwoFieldCase{"-1e18", "6", "-1e18", "6", Report::InvalidOp, "previous"}));
+    WindChill, TwoFieldClick,
+    testing::ValuesIn(
+        rows(onTwoFields<WindChillFields, windChill>,
+             {TwoFieldRow{"0", "0", "0", "6", Report::None, "-2°C"},
+              TwoFieldRow{"0", "6", "0", "6", Report::None, "-2°C"},
+              TwoFieldRow{"-10", "20", "-10", "20", Report::None, "-17,9°C"},
+              TwoFieldRow{"5", "20", "0", "20", Report::None, "-5,2°C"},
+              TwoFieldRow{"-10", "3", "-10", "6", Report::None, "-13,5°C"},
+              TwoFieldRow{"-20", "30", "-20", "30", Report::None, "-32,6°C"},
+              TwoFieldRow{"-30", "50", "-30", "50", Report::None, "-49°C"},
+              TwoFieldRow{"-5,5", "12,5", "-5,5", "12,5", Report::None, "-10,6°C"},
+              TwoFieldRow{"-40", "100", "-40", "100", Report::None, "-68,6°C"},
+              TwoFieldRow{"-,", "-,", "-,", "6", Report::None, "-2°C"},
+              TwoFieldRow{"-", "20", "-", "20", Report::Convert, "previous"},
+              TwoFieldRow{"5", "", "5", "", Report::Convert, "previous"},
+              TwoFieldRow{"-1e400", "6", "-1e400", "6", Report::Overflow, "previous"},
+              TwoFieldRow{"-1e300", "1e300", "-1e300", "1e300", Report::Overflow, "previous"},
+              TwoFieldRow{"-1e18", "6", "-1e18", "6", Report::InvalidOp, "previous"}})));
 
 // The index table of the Meteorological Service of Canada, whose formula this is: the result
 // rounded to whole degrees matches the published chart on its grid points.

@@ -66,11 +66,20 @@ bool inWindows1252(long cp)
         || kExtra.count(cp);
 }
 
+std::string withoutIndent(const std::string &s)
+{
+    const auto b = s.find_first_not_of(' ');
+    return b == std::string::npos ? "" : s.substr(b);
+}
+
+// The first line at or after `from` that reads `line`, whatever its indent.
 std::size_t indexOf(const std::vector<std::string> &lines, const std::string &line,
                     std::size_t from)
 {
-    return static_cast<std::size_t>(
-        std::find(lines.begin() + static_cast<long>(from), lines.end(), line) - lines.begin());
+    for (std::size_t i = from; i < lines.size(); ++i)
+        if (withoutIndent(lines[i]) == withoutIndent(line))
+            return i;
+    return lines.size();
 }
 
 struct Shape
@@ -119,8 +128,9 @@ INSTANTIATE_TEST_SUITE_P(
                            "PRÉVISION EN FONCTION DE LA TENDANCE DU BAROMÈTRE (schéma général)",
                            "INDICE DE PRÉVISIONS APPLICABLE POUR L'AMÉRIQUE DU NORD",
                            "INDICES MÉTÉOROLOGIGUES GÉNÉRALS"}},
-                    Shape{2, 31, {}}, Shape{3, 10, {"Variation de pression (durant les 12 heures précédentes)"}},
-        Shape{4, 38, {}},
+                    Shape{2, 31, {}},
+                    Shape{3, 10, {"Variation de pression (durant les 12 heures précédentes)"}},
+                    Shape{4, 38, {}},
                     Shape{5,
                           213,
                           {k8 + "PRESSION STABLE", k8 + "PRESSION À LA HAUSSE",
@@ -250,7 +260,7 @@ TEST(Memo5, EveryEntryAgreesWithTheForecastKey)
             ASSERT_TRUE(number);
             EXPECT_EQ(trimmed(lines[i + 1]), kCodes.at(*number))
                 << "line " << i + 1 << ", wind " << d->first;
-            EXPECT_TRUE(covered[{trend, band}].insert(d->second).second)
+            EXPECT_TRUE((covered[{trend, band}].insert(d->second).second))
                 << "wind " << d->first << " twice, line " << i + 1;
         }
     }
@@ -321,9 +331,7 @@ TEST(Memo10, DayEntriesByMonth)
         = {"Janvier",  "FÉVRIER", "MARS",      "AVRIL",   "MAI",      "JUIN",
            "JUILLIET", "AOÛT",    "SEPTEMBRE", "OCTOBRE", "NOVEMBRE", "DÉCEMBRE"};
     const int daysIn[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const std::size_t start = indexOf(lines, "DICTONS SELON LES JOURS DE L'ANNÉE", 0) < lines.size()
-        ? indexOf(lines, "DICTONS SELON LES JOURS DE L'ANNÉE", 0)
-        : indexOf(lines, k8 + "DICTONS SELON LES JOURS DE L'ANNÉE", 0);
+    const std::size_t start = indexOf(lines, "DICTONS SELON LES JOURS DE L'ANNÉE", 0);
     ASSERT_LT(start, lines.size());
     const std::regex entry(R"(^le (\d{1,2})(er)?( .*)?$)");
     std::vector<int> counts(12, 0);
