@@ -10,10 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -54,6 +56,22 @@ TEST(StrToFloatReference, MatchesStrtoldWhereTheResultIsExact)
             ADD_FAILURE() << ours << ": " << static_cast<double>(actual);
     }
     EXPECT_EQ(mismatches, 0) << "of " << kStrToFloatCases;
+}
+
+TEST(StrToFloatReference, SubnormalValuesAreAtMostOneUnitFromTheNearest)
+{
+    // Below the normal range the value is scaled down from a normal one: the last bit may differ
+    // from strtold's. The first text was found by the fuzz target fuzz_float_text.
+    for (const std::string text :
+         {"-4,712347E-4934", "1e-4940", "2,5e-4945", "3,64519953188247E-4951", "-1,7e-4935"}) {
+        std::string c = text;
+        std::replace(c.begin(), c.end(), ',', '.');
+        const long double expected = std::strtold(c.c_str(), nullptr);
+        const long double actual = StrToFloat(text).value();
+        EXPECT_LT(std::fabs(actual), std::numeric_limits<long double>::min()) << text;
+        EXPECT_TRUE(actual == expected || std::nextafter(actual, expected) == expected)
+            << text << ": " << actual << ", strtold " << expected;
+    }
 }
 
 // The general format with 15 digits, built from printf's 18 correctly rounded digits.
