@@ -10,3 +10,21 @@ jobs=$(nproc)
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
 cmake --build build/release -j"$jobs"
 ctest --test-dir build/release --output-on-failure -j"$jobs"
+
+# The fuzz targets (clang, libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer), each run
+# for 20 seconds from its seed corpus; any finding fails.
+cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DBAROLUNE_FUZZ=ON -DBAROLUNE_UI=OFF -DBAROLUNE_TESTS=OFF -DBAROLUNE_BENCH=OFF
+cmake --build build/fuzz -j"$jobs"
+fuzz/run.sh build/fuzz 20
+
+# The whole suite again under AddressSanitizer (leaks included) and UndefinedBehaviorSanitizer:
+# the first report stops the test that made it, and fails it. tools/lsan.supp says which leaks,
+# outside our code, are let through and why.
+cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBAROLUNE_SANITIZE=ON \
+    -DBAROLUNE_BENCH=OFF
+cmake --build build/asan -j"$jobs"
+ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1 \
+    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+    LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0" \
+    ctest --test-dir build/asan --output-on-failure -j"$jobs"
