@@ -1,0 +1,93 @@
+#include "ui/application.h"
+
+#include "ui/design_style.h"
+
+#include "numtext/failures.h"
+
+#include <QIcon>
+#include <QMessageBox>
+
+#include <exception>
+
+namespace ui {
+
+namespace {
+
+QString boxText(std::string_view message)
+{
+    const std::string text = numtext::errorBoxText(message);
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// The text of the box for the exception being handled.
+QString currentFailureText()
+{
+    try {
+        throw;
+    } catch (const numtext::Failure &failure) {
+        return boxText(failure.message());
+    } catch (const std::exception &exception) {
+        return boxText(exception.what());
+    } catch (...) {
+        return boxText("Erreur inconnue");
+    }
+}
+
+} // namespace
+
+void reportCurrentFailure() noexcept
+{
+    if (Application *application = Application::instance())
+        application->handleFailure();
+    else
+        std::terminate();
+}
+
+Application::Application(int &argc, char **argv)
+    : QApplication(argc, argv)
+    , m_presenter(&Application::showErrorBox)
+{
+    setApplicationName("Barolune");
+    installFontSubstitutions();
+    setStyle(new DesignStyle);
+    setWindowIcon(QIcon(":/barolune/barolune-48.png"));
+}
+
+Application *Application::instance()
+{
+    return qobject_cast<Application *>(QCoreApplication::instance());
+}
+
+void Application::handleFailure() noexcept
+{
+    const QString text = currentFailureText();
+    try {
+        m_presenter(applicationName(), text);
+    } catch (...) {
+        // The presenter is the last stop: nothing may leave it towards Qt's frames.
+    }
+}
+
+Application::Presenter Application::setPresenter(Presenter presenter)
+{
+    return std::exchange(m_presenter, std::move(presenter));
+}
+
+void Application::showErrorBox(const QString &caption, const QString &text)
+{
+    QMessageBox::critical(activeWindow(), caption, text, QMessageBox::Ok);
+}
+
+bool Application::notify(QObject *receiver, QEvent *event)
+{
+    // A safety net only: every handler and event filter of the window catches through guarded().
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        ++m_unguardedFailures;
+        handleFailure();
+        return false;
+    }
+}
+
+} // namespace ui

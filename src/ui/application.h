@@ -1,0 +1,50 @@
+#pragma once
+
+// The application object: the title, the look shared by every window (Fusion, the design's fonts,
+// the icon) and the error box, in which every failure that leaves a handler ends.
+
+#include <QApplication>
+
+#include <functional>
+
+namespace ui {
+
+class Application : public QApplication
+{
+    Q_OBJECT
+
+public:
+    // Shows the error box: caption and text. The program's own shows a modal critical box with
+    // one OK button; tests put one in that records what it was given.
+    using Presenter = std::function<void(const QString &caption, const QString &text)>;
+
+    // The title "Barolune" (applicationName, also the caption of the error box), the Fusion
+    // style, the font substitutions of the design and the window icon.
+    Application(int &argc, char **argv);
+
+    // The running application object; nullptr when there is none or it is not an Application.
+    static Application *instance();
+
+    // Shows the exception being handled in the error box, by the "." rule of errorBoxText:
+    // EConvertError("") -> "'' n'est pas une valeur en virgule flottante correcte.". Call it
+    // only inside a catch block. Nothing is rolled back; the program goes on.
+    void handleFailure() noexcept;
+
+    // Replaces the presenter; returns the previous one.
+    Presenter setPresenter(Presenter presenter);
+
+    // The presenter of the program: QMessageBox::critical over the active window.
+    static void showErrorBox(const QString &caption, const QString &text);
+
+    // How many exceptions reached notify() without going through guarded(): each one is a
+    // handler connected without its guard. Expected to stay 0.
+    int unguardedFailures() const { return m_unguardedFailures; }
+
+    bool notify(QObject *receiver, QEvent *event) override;
+
+private:
+    Presenter m_presenter;
+    int m_unguardedFailures = 0;
+};
+
+} // namespace ui

@@ -1,0 +1,42 @@
+#pragma once
+
+// The look the window was designed for: its two font families at pixel heights, and the Fusion
+// style with the radio-button metrics of the design, so that the layout is the same on every
+// desktop and at every DPI setting (Qt scales pixel fonts and fixed geometry together).
+
+#include <QFont>
+#include <QProxyStyle>
+
+namespace ui {
+
+inline constexpr auto kSansSerifFamily = "MS Sans Serif";
+inline constexpr auto kSerifFamily = "Times New Roman";
+
+// The design asks for its fonts by name. Where they are absent, the stand-ins are fonts with the
+// same or narrower advance widths, so that every caption stays inside its control:
+//   "MS Sans Serif" -> "Liberation Sans" (the metrics of Arial), then "Arial";
+//   "Times New Roman" -> "Liberation Serif" (the metrics of Times New Roman).
+// Without them fontconfig would pick DejaVu Sans, which is wider and clips captions.
+void installFontSubstitutions();
+
+// A design font: family and character height in pixels, no style. The inventory writes heights
+// negative: -11 is designFont(kSansSerifFamily, 11).
+QFont designFont(const char *family, int pixelHeight);
+
+// Fusion with the metrics of the design: a 13-pixel radio indicator and 4 pixels up to the
+// caption, so that "NE" fits the 33-pixel direction buttons; 11 pixels of padding in a tab, so
+// that the seven tabs fit the 551-pixel tab row.
+class DesignStyle : public QProxyStyle
+{
+    Q_OBJECT
+
+public:
+    DesignStyle();
+
+    int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
+                    const QWidget *widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget = nullptr) const override;
+};
+
+} // namespace ui

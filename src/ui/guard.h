@@ -1,0 +1,40 @@
+#pragma once
+
+// The one way an exception leaves a handler. Qt's libraries are built without exception support:
+// an exception unwinding through their frames skips their cleanup and the rest of the signal
+// emission. So every handler connected to a widget, and the body of every event filter, runs
+// inside guarded(), which catches whatever it throws at the connection point and hands it to the
+// application object (Application::handleFailure), which shows the error box.
+//
+//   connect(Button1, &QPushButton::clicked, this, guarded([this] { Button1Click(); }));
+//
+// The wrapper takes exactly the arguments the handler takes, so that connect() passes it only
+// those of the signal's arguments that the handler wants. A handler that returns a value returns
+// a value-initialised one (false for an event filter) when it failed.
+
+#include <concepts>
+#include <type_traits>
+#include <utility>
+
+namespace ui {
+
+// Shows the exception being handled in the error box. Call it only inside a catch block.
+void reportCurrentFailure() noexcept;
+
+template<typename Handler> auto guarded(Handler handler)
+{
+    return [handler = std::move(handler)]<typename... Args>(
+        Args && ...args) requires std::invocable<const Handler &, Args...>
+    {
+        using Result = std::invoke_result_t<const Handler &, Args...>;
+        try {
+            return handler(std::forward<Args>(args)...);
+        } catch (...) {
+            reportCurrentFailure();
+            if constexpr (!std::is_void_v<Result>)
+                return Result{};
+        }
+    };
+}
+
+} // namespace ui

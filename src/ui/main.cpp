@@ -1,0 +1,10 @@
+#include "ui/application.h"
+#include "ui/tform1.h"
+
+int main(int argc, char *argv[])
+{
+    ui::Application application(argc, argv);
+    ui::TForm1 Form1;
+    Form1.show();
+    return application.exec();
+}
