@@ -1,0 +1,219 @@
+// The tabs and the region switch: which controls each tab shows, what a tab change leaves alone,
+// and how the two region buttons reshape the forecast inputs.
+
+#include "form_fixture.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QWheelEvent>
+
+namespace ui::test {
+namespace {
+
+using PagesTest = FormTest;
+
+// Which controls of the page set each index shows: the forecast page, Memo1, then each panel.
+bool showsAt(int tabIndex, int pageSetPosition)
+{
+    const int page = pageSetPosition < TForm1::kForecastPageSize
+        ? 0
+        : pageSetPosition - TForm1::kForecastPageSize + 1;
+    return page == tabIndex;
+}
+
+TEST_F(PagesTest, PageSetIsTheDesignOrder)
+{
+    QStringList names;
+    for (const QWidget *widget : form->pageSet())
+        names << widget->objectName();
+    EXPECT_EQ(names, QStringList({"Button1",      "Button2",      "Edit1",        "Edit2",
+                                  "Edit3",        "Edit4",        "Edit5",        "GroupBox1",
+                                  "Label1",       "Label2",       "Label3",       "Label4",
+                                  "Label5",       "Label6",       "Label7",       "Label8",
+                                  "Label9",       "Label11",      "RadioButton1", "RadioButton2",
+                                  "RadioButton3", "RadioButton4", "RadioButton5", "RadioButton6",
+                                  "RadioButton7", "RadioButton8", "Memo1",        "Panel1",
+                                  "Panel2",       "Panel3",       "Panel4",       "Panel5"}));
+}
+
+TEST_F(PagesTest, EachTabShowsItsPageAlone)
+{
+    for (const int index : {1, 2, 3, 4, 5, 6, 0, 6, 2}) {
+        SCOPED_TRACE(index);
+        clickTab(index);
+        ASSERT_EQ(form->TabControl1->currentIndex(), index);
+        for (int i = 0; i < TForm1::kPageSetSize; ++i)
+            EXPECT_EQ(shown(form->pageSet()[i]), showsAt(index, i))
+                << form->pageSet()[i]->objectName().toStdString();
+        EXPECT_TRUE(shown(form->Label10));
+        EXPECT_TRUE(shown(form->TabControl1));
+    }
+}
+
+TEST_F(PagesTest, ControlsInsideAPageShowAndHideWithIt)
+{
+    clickTab(4);
+    EXPECT_TRUE(shown(form->Edit6));
+    EXPECT_TRUE(shown(form->Button5));
+    EXPECT_FALSE(shown(form->RadioButton9));
+    clickTab(0);
+    EXPECT_FALSE(shown(form->Edit6));
+    EXPECT_TRUE(shown(form->RadioButton9));
+    EXPECT_TRUE(form->RadioButton9->isVisible()) << "a child of GroupBox1 is not set itself";
+}
+
+TEST_F(PagesTest, TabChangeLeavesTextsResultsAndChoicesAlone)
+{
+    type(form->Edit2, "1");
+    click(form->RadioButton4);
+    click(form->RadioButton10);
+    click(form->Button1);
+    click(form->Button2);
+    clickTab(4);
+    type(form->Edit7, ",5");
+    click(form->Button3);
+    const QString forecast = form->Label5->caption();
+    const QString seaLevel = form->Button2->text();
+    const QString humidex = form->Button3->text();
+
+    for (const int index : {5, 1, 6, 0, 3, 0}) {
+        clickTab(index);
+        SCOPED_TRACE(index);
+        EXPECT_EQ(form->Edit2->text(), "01");
+        EXPECT_EQ(form->Edit7->text(), "0,5");
+        EXPECT_EQ(form->Label5->caption(), forecast);
+        EXPECT_EQ(form->Button2->text(), seaLevel);
+        EXPECT_EQ(form->Button3->text(), humidex);
+        EXPECT_EQ(form->Label4->caption(), "    Pression réduite en kPa");
+        EXPECT_TRUE(form->RadioButton4->isChecked());
+        EXPECT_TRUE(form->RadioButton10->isChecked());
+        EXPECT_EQ(form->forecastState().windDirection, 4);
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(PagesTest, ClickingTheSelectedTabRunsNothing)
+{
+    click(form->RadioButton10);
+    ASSERT_FALSE(shown(form->Edit1));
+    clickTab(0);
+    EXPECT_FALSE(shown(form->Edit1)) << "a run of TabControl1Change would show Edit1";
+    clickTab(2);
+    clickTab(2);
+    EXPECT_TRUE(shown(form->Panel1));
+}
+
+TEST_F(PagesTest, ArrowKeysOnTheTabRowChangeTabs)
+{
+    ASSERT_TRUE(activated());
+    form->TabControl1->setFocus();
+    QTest::keyClick(form->windowHandle(), Qt::Key_Right);
+    EXPECT_EQ(form->TabControl1->currentIndex(), 1);
+    EXPECT_TRUE(shown(form->Memo1));
+    EXPECT_FALSE(shown(form->Button1));
+    QTest::keyClick(form->windowHandle(), Qt::Key_Left);
+    EXPECT_TRUE(shown(form->Button1));
+    EXPECT_FALSE(shown(form->Memo1));
+}
+
+TEST_F(PagesTest, KeysAndWheelOnThePageDoNotChangeTabs)
+{
+    ASSERT_TRUE(activated());
+    form->RadioButton9->setFocus();
+    // Right moves to "Europe"; a second Right finds no next button and is left unused.
+    QTest::keyClick(form->windowHandle(), Qt::Key_Right);
+    QTest::keyClick(form->windowHandle(), Qt::Key_Right);
+    form->Button1->setFocus();
+    QTest::keyClick(form->windowHandle(), Qt::Key_Up);
+    EXPECT_EQ(form->TabControl1->currentIndex(), 0);
+
+    const QPointF onLabel = form->Label8->rect().center();
+    QWheelEvent wheel(onLabel, form->Label8->mapToGlobal(onLabel), {}, {0, -120}, Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(form->Label8, &wheel);
+    EXPECT_EQ(form->TabControl1->currentIndex(), 0);
+    EXPECT_TRUE(shown(form->Label8));
+}
+
+TEST_F(PagesTest, RegionSwitchReshapesTheForecastInputs)
+{
+    const struct
+    {
+        const char *step;
+        RadioButton *RadioButtonToClick;
+        int tabToVisit;
+        bool firstShown;
+        const char *label4;
+        bool northAmerica;
+    } steps[] = {
+        {"Europe", form->RadioButton10, -1, false, "    Pression réduite en kPa", false},
+        {"Europe again", form->RadioButton10, -1, false, "    Pression réduite en kPa", false},
+        {"back from a reading page", nullptr, 3, true, "    Pression réduite en kPa", false},
+        {"North America", form->RadioButton9, -1, true, "Observation 12h plus tard", true},
+        {"North America again", form->RadioButton9, -1, true, "Observation 12h plus tard", true},
+        {"Europe once more", form->RadioButton10, -1, false, "    Pression réduite en kPa", false},
+        {"back from the wind page", nullptr, 5, true, "    Pression réduite en kPa", false},
+    };
+    EXPECT_EQ(form->Label4->caption(), "Observation 12 h plus tard");
+    for (const auto &[step, radio, tab, firstShown, label4, northAmerica] : steps) {
+        SCOPED_TRACE(step);
+        if (radio)
+            click(radio);
+        if (tab >= 0) {
+            clickTab(tab);
+            clickTab(0);
+        }
+        EXPECT_EQ(shown(form->Label3), firstShown);
+        EXPECT_EQ(shown(form->Edit1), firstShown);
+        EXPECT_EQ(form->Label4->caption(), QString::fromUtf8(label4));
+        EXPECT_EQ(form->Label4->size(), form->Label4->sizeHint());
+        EXPECT_EQ(form->RadioButton9->isChecked(), northAmerica);
+        EXPECT_EQ(form->RadioButton10->isChecked(), !northAmerica);
+        EXPECT_EQ(form->Label3->caption(), QString::fromUtf8("Première observation"));
+        EXPECT_EQ(form->Label5->caption(), "Dans quelques heures ....");
+        EXPECT_EQ(form->Edit1->text(), "0");
+        EXPECT_EQ(form->forecastState().windDirection, 1);
+    }
+}
+
+TEST_F(PagesTest, ClickingTheCheckedRegionKeepsTheDesignCaption)
+{
+    click(form->RadioButton9);
+    click(form->RadioButton1);
+    EXPECT_EQ(form->Label4->caption(), "Observation 12 h plus tard");
+    EXPECT_TRUE(form->RadioButton9->isChecked());
+    EXPECT_TRUE(form->RadioButton1->isChecked());
+}
+
+TEST_F(PagesTest, DirectionsAndRegionsAreSeparateGroups)
+{
+    // Each radio button excludes only those with the same parent: the direction buttons lie on
+    // the tab control, the region buttons one level below, in GroupBox1.
+    click(form->RadioButton2);
+    click(form->RadioButton10);
+    click(form->RadioButton3);
+    click(form->RadioButton3);
+    EXPECT_TRUE(form->RadioButton3->isChecked());
+    EXPECT_FALSE(form->RadioButton2->isChecked());
+    EXPECT_FALSE(form->RadioButton1->isChecked());
+    EXPECT_TRUE(form->RadioButton10->isChecked());
+    EXPECT_FALSE(form->RadioButton9->isChecked());
+    click(form->RadioButton9);
+    EXPECT_TRUE(form->RadioButton3->isChecked());
+    EXPECT_EQ(form->forecastState().windDirection, 3);
+}
+
+TEST_F(PagesTest, EuropeKeepsTheHiddenFirstReading)
+{
+    type(form->Edit1, "5");
+    click(form->RadioButton10);
+    EXPECT_EQ(form->Edit1->text(), "05");
+    click(form->RadioButton9);
+    EXPECT_EQ(form->Edit1->text(), "05");
+    EXPECT_TRUE(shown(form->Edit1));
+}
+
+} // namespace
+} // namespace ui::test
