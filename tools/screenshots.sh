@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Starts Barolune under Xvfb and saves one screenshot of the window per tab in tools/screenshots/
+# (0-prevision.png to 6-dictons.png), going from tab to tab with the Right key as a user would.
+# Uses the build in $BUILD_DIR (default build/run), building the program there if it is missing.
+# Needs xvfb, x11-utils, xdotool and imagemagick.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${BUILD_DIR:-build/run}
+if [ ! -x "$build/src/ui/barolune" ]; then
+    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBAROLUNE_TESTS=OFF -DBAROLUNE_BENCH=OFF
+    cmake --build "$build" -j"$(nproc)" --target barolune
+fi
+out=tools/screenshots
+mkdir -p "$out"
+
+# A display number that no X server holds.
+number=90
+while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do
+    number=$((number + 1))
+done
+export DISPLAY=":$number"
+Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+app=
+cleanup() {
+    [ -n "$app" ] && kill "$app" 2>/dev/null || true
+    kill "$xvfb" 2>/dev/null || true
+}
+trap cleanup EXIT
+for _ in $(seq 100); do
+    xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.1
+done
+
+QT_QPA_PLATFORM=xcb "$build/src/ui/barolune" &
+app=$!
+window=$(xdotool search --sync --onlyvisible --name '^Barolune')
+xdotool windowfocus --sync "$window"
+sleep 1
+
+names=(prevision pour-en-savoir-plus prevision-amerique-du-nord prevision-europe humidite vent
+       dictons)
+for index in "${!names[@]}"; do
+    [ "$index" -gt 0 ] && xdotool key --window "$window" Right && sleep 0.5
+    import -window "$window" "$out/$index-${names[$index]}.png"
+    echo "$out/$index-${names[$index]}.png"
+done
