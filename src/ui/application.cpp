@@ -4,8 +4,11 @@
 
 #include "numtext/failures.h"
 
+#include <QFile>
 #include <QIcon>
+#include <QImage>
 #include <QMessageBox>
+#include <QPixmap>
 
 #include <exception>
 
@@ -33,6 +36,16 @@ QString currentFailureText()
     }
 }
 
+// The icon, decoded from memory as PNG: handed a file name, Qt's image reader would first load
+// every image format plugin to learn their suffixes, a tenth of the start-up.
+QIcon iconFromResource()
+{
+    QFile file(QStringLiteral(":/barolune/barolune-48.png"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QIcon(QPixmap::fromImage(QImage::fromData(file.readAll(), "PNG")));
+}
+
 } // namespace
 
 void reportCurrentFailure() noexcept
@@ -49,8 +62,11 @@ Application::Application(int &argc, char **argv)
 {
     setApplicationName("Barolune");
     installFontSubstitutions();
+    // The window's font for everything, the error box and the text documents that widgets create
+    // before taking their own font: one font less to look up at start-up.
+    setFont(designFont(kSansSerifFamily, 11));
     setStyle(new DesignStyle);
-    setWindowIcon(QIcon(":/barolune/barolune-48.png"));
+    setWindowIcon(iconFromResource());
 }
 
 Application *Application::instance()

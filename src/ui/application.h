@@ -19,7 +19,7 @@ public:
     using Presenter = std::function<void(const QString &caption, const QString &text)>;
 
     // The title "Barolune" (applicationName, also the caption of the error box), the Fusion
-    // style, the font substitutions of the design and the window icon.
+    // style, the window's font with the substitutions of the design, and the window icon.
     Application(int &argc, char **argv);
 
     // The running application object; nullptr when there is none or it is not an Application.

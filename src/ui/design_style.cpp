@@ -16,6 +16,7 @@ QFont designFont(const char *family, int pixelHeight)
 {
     QFont font(family);
     font.setPixelSize(pixelHeight);
+    font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }
 

@@ -20,7 +20,9 @@ inline constexpr auto kSerifFamily = "Times New Roman";
 void installFontSubstitutions();
 
 // A design font: family and character height in pixels, no style. The inventory writes heights
-// negative: -11 is designFont(kSansSerifFamily, 11).
+// negative: -11 is designFont(kSansSerifFamily, 11). Every text of the window is in the
+// Windows-1252 repertoire, which the design fonts and their stand-ins cover: no other font is
+// merged in for missing characters, which spares looking up fallback fonts at start-up.
 QFont designFont(const char *family, int pixelHeight);
 
 // Fusion with the metrics of the design: a 13-pixel radio indicator and 4 pixels up to the

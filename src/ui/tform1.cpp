@@ -3,6 +3,7 @@
 #include "ui/design_style.h"
 #include "ui/guard.h"
 #include "ui/radio_button.h"
+#include "ui/reference_memo.h"
 #include "ui/tab_control.h"
 
 #include "calc/humidity.h"
@@ -15,7 +16,6 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 
@@ -170,19 +170,14 @@ QString memoSubject(int number)
     return QString::fromUtf8(subjects[number - 1]);
 }
 
-// A read-only memo holding reference text number `number`: the user can scroll, select and copy.
-QPlainTextEdit *makeMemo(QWidget *parent, int number, const QRect &geometry,
-                         const std::optional<QFont> &font, MemoLook look = {})
+// Memo number `number`, with the look of the design.
+ReferenceMemo *makeMemo(QWidget *parent, int number, const QRect &geometry,
+                        const std::optional<QFont> &font, MemoLook look = {})
 {
-    auto *memo = place(new QPlainTextEdit(parent), "", geometry);
-    memo->setObjectName(QStringLiteral("Memo%1").arg(number));
+    auto *memo = new ReferenceMemo(number, parent);
+    memo->setGeometry(geometry);
     if (font)
         memo->setFont(*font);
-    memo->setReadOnly(true);
-    memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    memo->setFocusPolicy(Qt::StrongFocus);
-    memo->setTabChangesFocus(true);
-    memo->document()->setDocumentMargin(look.margin);
     memo->setVerticalScrollBarPolicy(
         look.scrollBars == ScrollBars::Vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -192,11 +187,7 @@ QPlainTextEdit *makeMemo(QWidget *parent, int number, const QRect &geometry,
         memo->setFrameStyle(QFrame::Box | QFrame::Plain);
         memo->setLineWidth(1);
     }
-    // Each stored line ends with "\n"; the last one opens no further line.
-    QString text = toQString(std::string(content::memoText(number)));
-    if (text.endsWith(QLatin1Char('\n')))
-        text.chop(1);
-    memo->setPlainText(text);
+    memo->document()->setDocumentMargin(look.margin);
     memo->setAccessibleName(memoSubject(number));
     return memo;
 }

@@ -31,12 +31,12 @@
 
 class QGroupBox;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace ui {
 
 class RadioButton;
+class ReferenceMemo;
 class TabControl;
 
 class TForm1 : public QWidget
@@ -64,7 +64,7 @@ public:
     // Children of the window, in creation order.
     CaptionLabel *Label10;
     TabControl *TabControl1;
-    QPlainTextEdit *Memo1;
+    ReferenceMemo *Memo1;
     QWidget *Panel1;
     QWidget *Panel2;
     QWidget *Panel3;
@@ -104,12 +104,12 @@ public:
     RadioButton *RadioButton10;
 
     // Children of Panel1 and Panel2.
-    QPlainTextEdit *Memo2;
-    QPlainTextEdit *Memo3;
-    QPlainTextEdit *Memo4;
-    QPlainTextEdit *Memo5;
-    QPlainTextEdit *Memo6;
-    QPlainTextEdit *Memo7;
+    ReferenceMemo *Memo2;
+    ReferenceMemo *Memo3;
+    ReferenceMemo *Memo4;
+    ReferenceMemo *Memo5;
+    ReferenceMemo *Memo6;
+    ReferenceMemo *Memo7;
 
     // Children of Panel3: the humidity calculators.
     CaptionLabel *Label13;
@@ -119,7 +119,7 @@ public:
     QLineEdit *Edit6;
     QLineEdit *Edit7;
     QPushButton *Button3;
-    QPlainTextEdit *Memo8;
+    ReferenceMemo *Memo8;
     QPushButton *Button4;
     QLineEdit *Edit8;
     QLineEdit *Edit9;
@@ -128,13 +128,13 @@ public:
     // Children of Panel4: the wind chill.
     CaptionLabel *Label16;
     CaptionLabel *Label17;
-    QPlainTextEdit *Memo9;
+    ReferenceMemo *Memo9;
     QLineEdit *Edit10;
     QLineEdit *Edit11;
     QPushButton *Button6;
 
     // Child of Panel5: the sayings.
-    QPlainTextEdit *Memo10;
+    ReferenceMemo *Memo10;
 
     // The handlers of the design. Each runs inside guarded() and may throw a numtext::Failure.
     void FormCreate();

@@ -5,6 +5,7 @@
 
 #include "ui/application.h"
 #include "ui/radio_button.h"
+#include "ui/reference_memo.h"
 #include "ui/tab_control.h"
 #include "ui/tform1.h"
 

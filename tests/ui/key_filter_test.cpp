@@ -148,14 +148,19 @@ TEST_F(KeyFilterTest, PastedTextIsNotFiltered)
 
 TEST_F(KeyFilterTest, MemosTakeNoTyping)
 {
-    for (const char *name : {"Memo1", "Memo5", "Memo10"}) {
-        auto *memo = form->findChild<QPlainTextEdit *>(name);
+    const std::pair<int, ReferenceMemo *> memos[]
+        = {{1, form->Memo1}, {2, form->Memo5}, {6, form->Memo10}};
+    for (const auto &[tab, memo] : memos) {
+        SCOPED_TRACE(memo->objectName().toStdString());
+        clickTab(tab);
         const QString before = memo->toPlainText();
+        ASSERT_FALSE(before.isEmpty());
         QTest::keyClicks(memo, "abc 12,5");
         QTest::keyClick(memo, Qt::Key_Delete);
         QTest::keyClick(memo, Qt::Key_Backspace);
         QTest::keyClick(memo, Qt::Key_Return);
-        EXPECT_EQ(memo->toPlainText(), before) << name;
+        QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(memo->toPlainText(), before);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "form_fixture.h"
 
+#include "ui/reference_memo.h"
+
 #include "content/memos.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -17,16 +19,22 @@ namespace {
 
 using MemosTest = FormTest;
 
-TEST_F(MemosTest, EachMemoHoldsItsReferenceText)
+// The tab that shows each memo: Memo1 on tab 1, Memo2 to Memo5 on Panel1, and so on.
+constexpr int kTabOfMemo[content::kMemoCount + 1] = {-1, 1, 2, 2, 2, 2, 3, 3, 4, 5, 6};
+
+TEST_F(MemosTest, EachMemoShowsItsReferenceText)
 {
     for (int n = 1; n <= content::kMemoCount; ++n) {
         SCOPED_TRACE(n);
-        auto *memo = form->findChild<QPlainTextEdit *>(QStringLiteral("Memo%1").arg(n));
+        auto *memo = form->findChild<ReferenceMemo *>(QStringLiteral("Memo%1").arg(n));
         ASSERT_NE(memo, nullptr);
+        clickTab(kTabOfMemo[n]);
+        ASSERT_TRUE(shown(memo));
         const std::string_view stored = content::memoText(n);
         QString expected = QString::fromUtf8(stored.data(), qsizetype(stored.size()));
         ASSERT_TRUE(expected.endsWith('\n'));
         expected.chop(1);
+        EXPECT_EQ(memo->text(), expected);
         // toPlainText() would turn the non-breaking spaces of the texts into blanks.
         QString shownText = memo->document()->toRawText();
         shownText.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
@@ -35,7 +43,23 @@ TEST_F(MemosTest, EachMemoHoldsItsReferenceText)
         EXPECT_TRUE(memo->isReadOnly());
         EXPECT_TRUE(memo->textInteractionFlags() & Qt::TextSelectableByKeyboard);
         EXPECT_EQ(memo->focusPolicy(), Qt::StrongFocus);
+        EXPECT_TRUE(memo->tabChangesFocus());
     }
+}
+
+TEST_F(MemosTest, TextGoesIntoTheMemoWhenItIsFirstShown)
+{
+    EXPECT_FALSE(form->Memo7->isLoaded());
+    EXPECT_TRUE(form->Memo7->document()->isEmpty());
+    EXPECT_FALSE(form->Memo7->text().isEmpty());
+    clickTab(3);
+    EXPECT_TRUE(form->Memo7->isLoaded());
+    EXPECT_EQ(form->Memo7->toPlainText().left(20), form->Memo7->text().left(20));
+    form->Memo7->verticalScrollBar()->setValue(25);
+    clickTab(0);
+    clickTab(3);
+    EXPECT_EQ(form->Memo7->verticalScrollBar()->value(), 25) << "loaded once, not again";
+    EXPECT_FALSE(form->Memo10->isLoaded()) << "a page not visited stays as it was";
 }
 
 TEST_F(MemosTest, ScrollBarsWrappingAndBorders)

@@ -1,0 +1,37 @@
+#include "ui/reference_memo.h"
+
+#include "content/memos.h"
+
+namespace ui {
+
+ReferenceMemo::ReferenceMemo(int number, QWidget *parent)
+    : QPlainTextEdit(parent)
+    , m_number(number)
+{
+    setObjectName(QStringLiteral("Memo%1").arg(number));
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setFocusPolicy(Qt::StrongFocus);
+    setTabChangesFocus(true);
+}
+
+QString ReferenceMemo::text() const
+{
+    const std::string_view stored = content::memoText(m_number);
+    QString text = QString::fromUtf8(stored.data(), qsizetype(stored.size()));
+    // Each stored line ends with "\n"; the last one opens no further line.
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return text;
+}
+
+void ReferenceMemo::showEvent(QShowEvent *event)
+{
+    if (!m_loaded) {
+        m_loaded = true;
+        setPlainText(text());
+    }
+    QPlainTextEdit::showEvent(event);
+}
+
+} // namespace ui
