@@ -205,6 +205,26 @@ TEST_F(PagesTest, DirectionsAndRegionsAreSeparateGroups)
     EXPECT_EQ(form->forecastState().windDirection, 3);
 }
 
+TEST_F(PagesTest, ArrowKeysChooseDirectionAndRegion)
+{
+    ASSERT_TRUE(activated());
+    form->RadioButton1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form->windowHandle(), Qt::Key_Right);
+    EXPECT_TRUE(form->RadioButton2->isChecked());
+    EXPECT_EQ(form->forecastState().windDirection, 2);
+    QTest::keyClick(form->windowHandle(), Qt::Key_Down);
+    EXPECT_TRUE(form->RadioButton6->isChecked());
+    EXPECT_EQ(form->forecastState().windDirection, 6);
+    EXPECT_TRUE(form->RadioButton9->isChecked()) << "the region is another group";
+
+    form->RadioButton9->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form->windowHandle(), Qt::Key_Right);
+    EXPECT_TRUE(form->RadioButton10->isChecked());
+    EXPECT_FALSE(shown(form->Edit1));
+    EXPECT_EQ(form->Label4->caption(), "    Pression réduite en kPa");
+    EXPECT_EQ(form->forecastState().windDirection, 6);
+}
+
 TEST_F(PagesTest, EuropeKeepsTheHiddenFirstReading)
 {
     type(form->Edit1, "5");
