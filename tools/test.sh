@@ -15,7 +15,7 @@ ctest --test-dir build/release --output-on-failure -j"$jobs"
 # for 20 seconds from its seed corpus; any finding fails.
 cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DBAROLUNE_FUZZ=ON -DBAROLUNE_UI=OFF -DBAROLUNE_TESTS=OFF -DBAROLUNE_BENCH=OFF
-cmake --build build/fuzz -j"$jobs"
+cmake --build build/fuzz -j"$jobs" --target fuzz_float_text fuzz_handlers
 fuzz/run.sh build/fuzz 20
 
 # The whole suite again under AddressSanitizer (leaks included) and UndefinedBehaviorSanitizer:
