@@ -89,7 +89,8 @@ std::string reference(long double value)
         while (i >= 0 && cut[i] == '9')
             cut[i--] = '0';
         if (i < 0) {
-            cut = "1" + std::string(14, '0');
+            cut.assign(15, '0');
+            cut[0] = '1';
             ++e;
         } else {
             ++cut[i];
@@ -102,11 +103,14 @@ std::string reference(long double value)
     if (e >= 1 && e <= 15) {
         out += cut.substr(0, std::min(n, e)) + std::string(std::max(0, e - n), '0');
         if (n > e)
-            out += "," + cut.substr(e);
+            out.append(",").append(cut, static_cast<std::size_t>(e));
     } else if (e >= -3 && e <= 0) {
-        out += "0," + std::string(-e, '0') + cut;
+        out.append("0,").append(static_cast<std::size_t>(-e), '0').append(cut);
     } else {
-        out += cut.substr(0, 1) + (n > 1 ? "," + cut.substr(1) : "") + "E" + std::to_string(e - 1);
+        out += cut[0];
+        if (n > 1)
+            out.append(",").append(cut, 1);
+        out.append("E").append(std::to_string(e - 1));
     }
     return out;
 }
