@@ -4,9 +4,11 @@
 # then the icon that the window hands to the window manager (window-icon.png, from _NET_WM_ICON)
 # and the window's title as the task bar reads it (_NET_WM_NAME).
 # Uses the build in $BUILD_DIR (default build/run), building the program there if it is missing.
-# Needs xvfb, x11-utils, xdotool and imagemagick.
+# Installs what it needs (xvfb, x11-utils, xdotool, imagemagick) when missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. tools/deps.sh
+need_packages "${BUILD_PACKAGES[@]}" xvfb xauth x11-utils xdotool imagemagick
 build=${BUILD_DIR:-build/run}
 if [ ! -x "$build/src/ui/barolune" ]; then
     cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBAROLUNE_TESTS=OFF -DBAROLUNE_BENCH=OFF
