@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -105,9 +106,12 @@ CaptionLabel *makeLabel(QWidget *parent, const char *name, QPoint position, cons
     return label;
 }
 
+// A numeric field has no length limit: Qt's default of 32767 characters would cut a long paste.
 QLineEdit *makeEdit(QWidget *parent, const char *name, const QRect &geometry)
 {
-    return place(new QLineEdit(QStringLiteral("0"), parent), name, geometry);
+    auto *edit = place(new QLineEdit(QStringLiteral("0"), parent), name, geometry);
+    edit->setMaxLength(std::numeric_limits<int>::max());
+    return edit;
 }
 
 QPushButton *makeButton(QWidget *parent, const char *name, const QRect &geometry,
@@ -193,12 +197,14 @@ ReferenceMemo *makeMemo(QWidget *parent, int number, const QRect &geometry,
 }
 
 // The characters a key event types, or nothing for a key that types none: Delete, the arrows,
-// Home, End, Tab and every shortcut (Ctrl, Alt or Meta held) keep their usual effect. Backspace
+// Home, End, Tab and the shortcuts (Ctrl or Ctrl+Shift held) keep their usual effect. Backspace
 // types code 8. The text alone does not decide: X11 gives Delete the text "\x7f" and Ctrl+V
-// "\x16", Qt's test events give them "" and "v".
+// "\x16", Qt's test events give them "" and "v". Any other modifier types: a line edit inserts
+// the text of Alt+a, Meta+5, Ctrl+Alt+E (AltGr) or Ctrl with a keypad key, as it does on X11.
 std::optional<std::u32string> typedCharacters(const QKeyEvent &event)
 {
-    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
         return std::nullopt;
     switch (event.key()) {
     case Qt::Key_Backspace:
