@@ -4,6 +4,7 @@
 # then the icon that the window hands to the window manager (window-icon.png, from _NET_WM_ICON)
 # and the window's title as the task bar reads it (_NET_WM_NAME).
 # Uses the build in $BUILD_DIR (default build/run), building the program there if it is missing.
+# $SCREENSHOT_DIR, when set, takes the PNGs instead (tools/screenshots-hidpi.sh).
 # Installs what it needs (xvfb, x11-utils, xdotool, imagemagick) when missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,7 +15,7 @@ if [ ! -x "$build/src/ui/barolune" ]; then
     cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBAROLUNE_TESTS=OFF -DBAROLUNE_BENCH=OFF
     cmake --build "$build" -j"$(nproc)" --target barolune
 fi
-out=tools/screenshots
+out=${SCREENSHOT_DIR:-tools/screenshots}
 mkdir -p "$out"
 
 . tools/screenshots/xvfb.sh

@@ -1,13 +1,14 @@
 # shellcheck shell=bash
 # Sourced by tools/screenshots.sh and bench/startup/measure.sh: start_xvfb starts an X server of
-# its own on a free display, exports DISPLAY, and stops the server when the calling script exits
-# (after stop_programs, which the caller may define to end what it started on that display).
+# its own on a free display (screen $XVFB_SCREEN, default 1024x768x24), exports DISPLAY, and stops
+# the server when the calling script exits (after stop_programs, which the caller may define to
+# end what it started on that display).
 # Xvfb picks the display itself and writes its number to descriptor 3 once it accepts clients;
 # -noreset keeps it from resetting, and refusing clients meanwhile, each time the last one leaves.
 start_xvfb() {
     xvfb_display_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$xvfb_display_file" \
-        >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1024x768x24}" -nolisten tcp -noreset \
+        3>"$xvfb_display_file" >/dev/null 2>&1 &
     xvfb_pid=$!
     trap stop_xvfb EXIT
     for _ in $(seq 100); do
