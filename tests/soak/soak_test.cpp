@@ -342,7 +342,12 @@ protected:
     // One random action, checked; returns what it was.
     std::string act(Dice &dice);
 
+    enum class KeyKind { Typing, TypingWithModifiers, Editing };
+    // Presses `key` (with `held` too, for TypingWithModifiers) in `field` and checks the field.
+    std::string pressChecked(const Field &field, Keystroke key, KeyKind kind,
+                             Qt::KeyboardModifiers held = {});
     std::string typeKey(Dice &dice, const Field &field);
+    std::string enterNumber(Dice &dice, const Field &field);
     std::string typeText(Dice &dice, const Field &field);
     std::string paste(Dice &dice, const Field &field);
     std::string clickInField(Dice &dice, const Field &field);
@@ -549,57 +554,84 @@ void typeInto(QLineEdit &twin, bool takesMinus, const Keystroke &key)
         receive(twin, received);
 }
 
-std::string SoakTest::typeKey(Dice &dice, const Field &field)
+std::string SoakTest::pressChecked(const Field &field, Keystroke key, KeyKind kind,
+                                   Qt::KeyboardModifiers held)
 {
     QLineEdit &edit = *field.edit;
-    const WindowTexts before = texts();
-    WindowTexts expected = before;
-    const std::size_t index = std::size_t(fieldIndex(&edit));
+    WindowTexts expected = texts();
     mirror(edit, m_twin);
     // What the field must show after the key.
     const QLineEdit *reference = &m_twin;
     std::string action;
-    switch (dice.weighted({60, 10, 30})) {
-    case 0: {
-        const Keystroke key = characterKey(dice);
+    switch (kind) {
+    case KeyKind::Typing:
         action = std::string("types ") + key.name + " " + quoted(key.text);
         typeInto(m_twin, field.takesMinus, key);
         press(&edit, key);
         break;
-    }
-    case 1: {
-        // A printable key with Alt, Meta, AltGr (Ctrl+Alt) or Ctrl on the keypad: whether it types
-        // is the platform's matter (X11 types, Windows does not), but nothing the filter discards
-        // may get in.
-        Keystroke key = characterKey(dice);
-        while (!key.text.front().isPrint())
-            key = characterKey(dice);
-        const Qt::KeyboardModifiers held[]
-            = {Qt::AltModifier, Qt::MetaModifier, Qt::ControlModifier | Qt::AltModifier,
-               Qt::ControlModifier | Qt::KeypadModifier};
+    case KeyKind::TypingWithModifiers:
+        // Whether such a key types is the platform's matter (X11 types, Windows does not), but
+        // nothing the filter discards may get in.
         mirror(edit, m_untouched);
         typeInto(m_twin, field.takesMinus, key);
-        key.modifiers |= dice.pick(held);
+        key.modifiers |= held;
         action = std::string("types ") + key.name + " " + quoted(key.text) + " with modifiers "
             + std::to_string(key.modifiers.toInt());
         press(&edit, key);
         if (!showsLike(edit, m_twin))
             reference = &m_untouched;
         break;
-    }
-    default: {
-        const Keystroke key = editingKey(dice);
+    case KeyKind::Editing:
         action = std::string("presses ") + key.name;
         press(&m_twin, key);
         press(&edit, key);
         break;
     }
-    }
     action += " in " + edit.objectName().toStdString();
     expectLike(*reference, edit, action);
-    expected.fields[index] = reference->text();
+    expected.fields[std::size_t(fieldIndex(&edit))] = reference->text();
     expectOnlyChanged(expected);
     return action;
+}
+
+std::string SoakTest::typeKey(Dice &dice, const Field &field)
+{
+    switch (dice.weighted({60, 10, 30})) {
+    case 0:
+        return pressChecked(field, characterKey(dice), KeyKind::Typing);
+    case 1: {
+        // A printable key with Alt, Meta, AltGr (Ctrl+Alt) or Ctrl on the keypad.
+        Keystroke key = characterKey(dice);
+        while (!key.text.front().isPrint())
+            key = characterKey(dice);
+        const Qt::KeyboardModifiers held[]
+            = {Qt::AltModifier, Qt::MetaModifier, Qt::ControlModifier | Qt::AltModifier,
+               Qt::ControlModifier | Qt::KeypadModifier};
+        return pressChecked(field, key, KeyKind::TypingWithModifiers, dice.pick(held));
+    }
+    default:
+        return pressChecked(field, editingKey(dice), KeyKind::Editing);
+    }
+}
+
+// What a user does most: select the whole field and type a number over it, key by key.
+std::string SoakTest::enterNumber(Dice &dice, const Field &field)
+{
+    const QString number = plausibleNumber(dice);
+    pressChecked(field, {Qt::Key_A, Qt::ControlModifier, QStringLiteral("a"), "Ctrl+A"},
+                 KeyKind::Editing);
+    for (const QChar character : number) {
+        if (character == QLatin1Char('-'))
+            pressChecked(field, {Qt::Key_Minus, {}, QStringLiteral("-"), "minus"}, KeyKind::Typing);
+        else if (character == QLatin1Char(','))
+            pressChecked(field, {Qt::Key_Comma, {}, QStringLiteral(","), "comma"}, KeyKind::Typing);
+        else
+            pressChecked(
+                field,
+                {Qt::Key(Qt::Key_0 + character.digitValue()), {}, QString(character), "digit"},
+                KeyKind::Typing);
+    }
+    return "enters " + quoted(number) + " in " + field.edit->objectName().toStdString();
 }
 
 // Several characters in one key event, as an input method commits them: each one passes the
@@ -804,24 +836,42 @@ std::string SoakTest::act(Dice &dice)
 {
     const std::vector<const Field *> fields = shownFields();
     const std::vector<const Button *> buttons = shownButtons();
-    const bool onFields = !fields.empty();
-    const int radios = m_tab == 0 ? 8 : 0;
-    switch (
-        dice.weighted({onFields ? 52 : 0, onFields ? 3 : 0, onFields ? 8 : 0, onFields ? 5 : 0,
-                       buttons.empty() ? 0 : 12, radios, onFields ? 7 : 60, onFields ? 0 : 40})) {
-    case 0:
-        return typeKey(dice, *fields[std::size_t(dice.below(int(fields.size())))]);
-    case 1:
-        return typeText(dice, *fields[std::size_t(dice.below(int(fields.size())))]);
-    case 2:
-        return paste(dice, *fields[std::size_t(dice.below(int(fields.size())))]);
-    case 3:
-        return clickInField(dice, *fields[std::size_t(dice.below(int(fields.size())))]);
-    case 4:
+    const int onFields = fields.empty() ? 0 : 1;
+    enum Action {
+        Key,
+        Text,
+        Number,
+        Paste,
+        FieldClick,
+        ButtonClick,
+        RadioClick,
+        TabClick,
+        MemoKey
+    };
+    const int action = dice.weighted({44 * onFields, 3 * onFields, 8 * onFields, 8 * onFields,
+                                      5 * onFields, buttons.empty() ? 0 : 12, m_tab == 0 ? 8 : 0,
+                                      onFields ? 7 : 60, onFields ? 0 : 40});
+    if (action <= FieldClick) {
+        const Field &field = *fields[std::size_t(dice.below(int(fields.size())))];
+        switch (action) {
+        case Key:
+            return typeKey(dice, field);
+        case Text:
+            return typeText(dice, field);
+        case Number:
+            return enterNumber(dice, field);
+        case Paste:
+            return paste(dice, field);
+        default:
+            return clickInField(dice, field);
+        }
+    }
+    switch (action) {
+    case ButtonClick:
         return clickButton(dice, *buttons[std::size_t(dice.below(int(buttons.size())))]);
-    case 5:
+    case RadioClick:
         return clickRadio(dice);
-    case 6:
+    case TabClick:
         return clickTab(dice);
     default:
         return keyInMemo(dice);
