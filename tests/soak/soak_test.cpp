@@ -2,8 +2,8 @@
 //
 // Actions: keys of every kind typed into the shown fields, numbers typed over a whole field, odd
 // texts pasted into them, clicks in them, clicks on the shown buttons, on the round indicator of
-// the shown radio buttons and on the tabs, keys in the shown memos. Mouse clicks go through the window, as a user's do, so that they
-// reach whatever lies at that point.
+// the shown radio buttons and on the tabs, keys in the shown memos. Mouse clicks go through the
+// window, as a user's do, so that they reach whatever lies at that point.
 //
 // Each action is checked against what it must do, decided apart from the window:
 //  - a typed character: the key filter's rules, written out below, then what a plain field does
