@@ -14,11 +14,11 @@ std::string windChill(WindChillFields &fields)
     Extended v = roundToDouble(StrToFloat(fields.speed));
     if (t > 0) {
         t = 0;
-        fields.temperature = "0";
+        fields.temperature = FloatToStr(t); // "0"
     }
     if (v < 6) {
         v = 6;
-        fields.speed = "6";
+        fields.speed = FloatToStr(v); // "6"
     }
     const Extended w = Power(v, 0.16L);
     const Extended a = (0.6215L * t + 13.12L) - w * 11.37L;

@@ -57,12 +57,13 @@ std::string textOf(const QLineEdit *field)
     return field->text().toStdString();
 }
 
-// Sets the field's text when the core rewrote it; an unchanged field keeps its caret.
+// Sets the field's text when the core rewrote it, compared as the core read it: a field the core
+// left alone keeps its caret, and its text even where it does not survive the trip through UTF-8
+// (a lone surrogate).
 void writeBack(QLineEdit *field, const std::string &text)
 {
-    const QString rewritten = toQString(text);
-    if (field->text() != rewritten)
-        field->setText(rewritten);
+    if (textOf(field) != text)
+        field->setText(toQString(text));
 }
 
 // Which field holds which member of the core's fields.
