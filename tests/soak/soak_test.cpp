@@ -19,7 +19,7 @@
 // region checked; the selected tab's page shown and no other; every code of the state in range;
 // no exception ever reaching the application object's safety net.
 //
-// One seed decides every action: a failure names the seed and the actions that led to it.
+// One seed decides every action: a failure names that number and the actions that led to it.
 //   BAROLUNE_SOAK_SEED=7 BAROLUNE_SOAK_ACTIONS=100000 soak_test   runs seed 7, for longer
 //   BAROLUNE_SOAK_TRACE=1 soak_test                                prints every action
 
