@@ -555,7 +555,7 @@ void TForm1::RadioButton7Click()
 
 void TForm1::RadioButton8Click()
 {
-    m_state.windDirection = forecast::kNorthWest;
+    m_state.windDirection = 8;
 }
 
 // North America: both readings count.
