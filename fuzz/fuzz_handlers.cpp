@@ -62,11 +62,11 @@ Input readInput(std::string_view data)
 
     Input input;
     const std::string_view codes = lines.front();
-    input.state.windDirection = 1 + wrapped(codes, 0, '1', 8);
-    input.state.season = 1 + wrapped(codes, 1, '1', 4);
-    input.state.pressureTrend = wrapped(codes, 2, '0', 4);
-    input.state.northAmericaBand = wrapped(codes, 3, '0', 4);
-    input.state.europeBand = wrapped(codes, 4, '0', 5);
+    input.state.windDirection = forecast::WindDirection(1 + wrapped(codes, 0, '1', 8));
+    input.state.season = forecast::Season(1 + wrapped(codes, 1, '1', 4));
+    input.state.pressureTrend = forecast::PressureTrend(wrapped(codes, 2, '0', 4));
+    input.state.northAmericaBand = forecast::NorthAmericaBand(wrapped(codes, 3, '0', 4));
+    input.state.europeBand = forecast::EuropeBand(wrapped(codes, 4, '0', 5));
     input.fields.assign(lines.begin() + 1, lines.end());
     input.fields.resize(std::max(input.fields.size(), kFieldCount), "0");
     return input;
@@ -210,13 +210,14 @@ const std::set<std::string> &forecastTexts(ForecastRegion region)
 }
 
 // The trend of r, as the forecast key reads it; a value strictly between -3 and -2 is a slow fall.
-int expectedTrend(float r)
+forecast::PressureTrend expectedTrend(float r)
 {
+    using enum forecast::PressureTrend;
     if (r >= 2)
-        return forecast::kRising;
+        return Rising;
     if (r >= -2)
-        return forecast::kStable;
-    return r >= -7 ? forecast::kSlowFall : forecast::kRapidFall;
+        return Stable;
+    return r >= -7 ? SlowFall : RapidFall;
 }
 
 int expectedNorthAmericaBand(long double p)
@@ -236,9 +237,11 @@ std::string lonelyMinusReplaced(const std::string &text)
 
 std::string describe(const ForecastState &s)
 {
-    return "direction " + std::to_string(s.windDirection) + ", season " + std::to_string(s.season)
-        + ", trend " + std::to_string(s.pressureTrend) + ", bands "
-        + std::to_string(s.northAmericaBand) + " and " + std::to_string(s.europeBand);
+    using forecast::codeOf;
+    return "direction " + std::to_string(codeOf(s.windDirection)) + ", season "
+        + std::to_string(codeOf(s.season)) + ", trend " + std::to_string(codeOf(s.pressureTrend))
+        + ", bands " + std::to_string(codeOf(s.northAmericaBand)) + " and "
+        + std::to_string(codeOf(s.europeBand));
 }
 
 ForecastState checkForecast(const Input &input, ForecastRegion region)
@@ -285,8 +288,8 @@ ForecastState checkForecast(const Input &input, ForecastRegion region)
     const long double p = reads.values[0];
     check(state.pressureTrend == expectedTrend(static_cast<float>(r)),
           "forecastClick classifies the trend wrongly", context);
-    check(state.northAmericaBand == expectedNorthAmericaBand(p)
-              && state.europeBand == expectedEuropeBand(p),
+    check(forecast::codeOf(state.northAmericaBand) == expectedNorthAmericaBand(p)
+              && forecast::codeOf(state.europeBand) == expectedEuropeBand(p),
           "forecastClick classifies the later reading wrongly", context);
     check(forecastTexts(region).contains(result.caption),
           "forecastClick gives a text that is not in its region's table", context);

@@ -5,32 +5,32 @@ namespace forecast {
 PressureTrend classifyTrend(float r)
 {
     if (r >= 2)
-        return kRising;
+        return PressureTrend::Rising;
     if (r >= -2)
-        return kStable;
+        return PressureTrend::Stable;
     if (r >= -7)
-        return kSlowFall;
-    return kRapidFall;
+        return PressureTrend::SlowFall;
+    return PressureTrend::RapidFall;
 }
 
 NorthAmericaBand classifyNorthAmericaBand(numtext::Extended p)
 {
     if (p > 102.3L)
-        return 1;
+        return NorthAmericaBand::High;
     if (p >= 101.6L)
-        return 2;
-    return 3;
+        return NorthAmericaBand::Middle;
+    return NorthAmericaBand::Low;
 }
 
 EuropeBand classifyEuropeBand(numtext::Extended p)
 {
     if (p > 102.0L)
-        return 1;
+        return EuropeBand::High;
     if (p > 101.3L)
-        return 2;
+        return EuropeBand::UpperMiddle;
     if (p >= 100.6L)
-        return 3;
-    return 4;
+        return EuropeBand::LowerMiddle;
+    return EuropeBand::Low;
 }
 
 } // namespace forecast

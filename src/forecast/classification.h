@@ -13,10 +13,12 @@ namespace forecast {
 // trend legend shown to the user has it (a fall of 0.2 to 0.7 kPa).
 PressureTrend classifyTrend(float r);
 
-// p > 102.3 -> 1; 101.6 <= p <= 102.3 -> 2; p < 101.6 -> 3. The reading as converted, unrounded.
+// p > 102.3 -> High (1); 101.6 <= p <= 102.3 -> Middle (2); p < 101.6 -> Low (3). The reading as
+// converted, unrounded.
 NorthAmericaBand classifyNorthAmericaBand(numtext::Extended p);
 
-// p > 102 -> 1; 101.3 < p <= 102 -> 2; 100.6 <= p <= 101.3 -> 3; p < 100.6 -> 4.
+// p > 102 -> High (1); 101.3 < p <= 102 -> UpperMiddle (2); 100.6 <= p <= 101.3 -> LowerMiddle (3);
+// p < 100.6 -> Low (4).
 EuropeBand classifyEuropeBand(numtext::Extended p);
 
 } // namespace forecast

@@ -36,11 +36,9 @@ constexpr std::array<std::array<std::array<int, 8>, 4>, 4> kTable = {{
 
 std::optional<int> europeTextNumber(Season season, EuropeBand band, WindDirection direction)
 {
-    if (season < kWinter || season > kAutumn || band < 1 || band > 4 || direction < kNorth
-        || direction > kNorthWest)
+    if (!isValid(season) || !isValid(band) || !isValid(direction))
         return std::nullopt;
-    return kTable[static_cast<std::size_t>(season - 1)][static_cast<std::size_t>(band - 1)]
-                 [static_cast<std::size_t>(direction - 1)];
+    return kTable[tableIndex(season)][tableIndex(band)][tableIndex(direction)];
 }
 
 std::string europeText(int number)

@@ -11,7 +11,8 @@
 namespace forecast {
 
 // The table's text number, 1 to 76, for valid codes (season 1 to 4, band 1 to 4, direction 1 to
-// 8); nothing otherwise. europeTextNumber(kWinter, 3, kNorth) -> 11.
+// 8); nothing otherwise (an Unset code, say).
+//   europeTextNumber(Season::Winter, EuropeBand::LowerMiddle, WindDirection::N) -> 11
 std::optional<int> europeTextNumber(Season season, EuropeBand band, WindDirection direction);
 
 // Text n (1 to 76) as the label shows it: the temperature line follows the weather line after

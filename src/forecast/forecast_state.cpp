@@ -1,34 +1,72 @@
 #include "forecast/forecast_state.h"
 
 #include <array>
+#include <ostream>
 
 namespace forecast {
+
+namespace {
+
+template<ForecastCode Code> std::ostream &print(std::ostream &out, const char *type, Code code)
+{
+    return out << type << ' ' << codeOf(code);
+}
+
+} // namespace
+
+std::ostream &operator<<(std::ostream &out, WindDirection code)
+{
+    return print(out, "WindDirection", code);
+}
+
+std::ostream &operator<<(std::ostream &out, PressureTrend code)
+{
+    return print(out, "PressureTrend", code);
+}
+
+std::ostream &operator<<(std::ostream &out, NorthAmericaBand code)
+{
+    return print(out, "NorthAmericaBand", code);
+}
+
+std::ostream &operator<<(std::ostream &out, EuropeBand code)
+{
+    return print(out, "EuropeBand", code);
+}
+
+std::ostream &operator<<(std::ostream &out, Season code)
+{
+    return print(out, "Season", code);
+}
 
 Season seasonOf(int month, int day)
 {
     // The season of days 1 to 20 of each month; from day 21 on, March, June, September and
     // December already belong to the next one.
-    constexpr std::array<Season, 12> kEarly = {1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4};
+    using enum Season;
+    constexpr std::array<Season, 12> kEarly = {Winter, Winter, Winter, Spring, Spring, Spring,
+                                               Summer, Summer, Summer, Autumn, Autumn, Autumn};
     const Season early = kEarly[static_cast<std::size_t>(month - 1)];
     if (day >= 21 && month % 3 == 0)
-        return early % 4 + 1;
+        return kSeasons[(tableIndex(early) + 1) % kSeasons.size()];
     return early;
 }
 
 std::optional<std::string_view> seasonCaption(Season season)
 {
     switch (season) {
-    case 1:
+    case Season::Winter:
         return "Temps de l'hivers";
-    case 2:
+    case Season::Spring:
         return "Temps du printemps";
-    case 3:
+    case Season::Summer:
         return "Temps de l'Été";
-    case 4:
+    case Season::Autumn:
         return "Temps de l'automne";
-    default:
-        return std::nullopt;
+    case Season::Unset:
+        break;
     }
+    return std::nullopt;
 }
 
 } // namespace forecast

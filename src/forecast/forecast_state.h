@@ -1,41 +1,131 @@
 #pragma once
 
 // The five forecast selectors of the window and the season rule.
+//
+// Each selector is a code of its own type, with the numbers the forecast tables are printed with,
+// so that a trend cannot be passed where a band is expected. A code made from a number outside
+// its range (static_cast) is representable; the tables select no text for it.
 
+#include <array>
+#include <concepts>
+#include <cstddef>
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 #include <string_view>
 
 namespace forecast {
 
-// 1 to 8: N, NE, E, SE, S, SO (south-west), O (west), NO (north-west).
-using WindDirection = std::int32_t;
-// 0 stable, 1 rising, 2 slow fall, 3 rapid fall.
-using PressureTrend = std::int32_t;
-// 1 above 102.3 kPa, 2 from 101.6 to 102.3, 3 below 101.6; 0 until the first forecast.
-using NorthAmericaBand = std::int32_t;
-// 1 above 102 kPa, 2 above 101.3 up to 102, 3 from 100.6 to 101.3, 4 below 100.6; 0 until then.
-using EuropeBand = std::int32_t;
-// 1 winter, 2 spring, 3 summer, 4 autumn.
-using Season = std::int32_t;
+// The French compass: SO is south-west, O west, NO north-west. Unset until the window is created.
+enum class WindDirection : std::int32_t {
+    Unset = 0,
+    N = 1,
+    NE = 2,
+    E = 3,
+    SE = 4,
+    S = 5,
+    SO = 6,
+    O = 7,
+    NO = 8
+};
 
-inline constexpr WindDirection kNorth = 1;
-inline constexpr WindDirection kNorthWest = 8;
-inline constexpr PressureTrend kStable = 0;
-inline constexpr PressureTrend kRising = 1;
-inline constexpr PressureTrend kSlowFall = 2;
-inline constexpr PressureTrend kRapidFall = 3;
-inline constexpr Season kWinter = 1;
-inline constexpr Season kAutumn = 4;
+// From r = (later - first) x 10: stable is also the trend before any forecast.
+enum class PressureTrend : std::int32_t { Stable = 0, Rising = 1, SlowFall = 2, RapidFall = 3 };
+
+// The later reading p in kPa: High p > 102.3, Middle 101.6 <= p <= 102.3, Low p < 101.6. Unset
+// until the first forecast.
+enum class NorthAmericaBand : std::int32_t { Unset = 0, High = 1, Middle = 2, Low = 3 };
+
+// The later reading p in kPa: High p > 102, UpperMiddle 101.3 < p <= 102, LowerMiddle
+// 100.6 <= p <= 101.3, Low p < 100.6. Unset until the first forecast.
+enum class EuropeBand : std::int32_t {
+    Unset = 0,
+    High = 1,
+    UpperMiddle = 2,
+    LowerMiddle = 3,
+    Low = 4
+};
+
+// Unset until the window is created.
+enum class Season : std::int32_t { Unset = 0, Winter = 1, Spring = 2, Summer = 3, Autumn = 4 };
+
+template<typename T>
+concept ForecastCode
+    = std::same_as<T, WindDirection> || std::same_as<T, PressureTrend> || std::same_as<
+        T, NorthAmericaBand> || std::same_as<T, EuropeBand> || std::same_as<T, Season>;
+
+// The number of a code, as the tables print it: codeOf(WindDirection::NE) -> 2.
+template<ForecastCode Code> constexpr std::int32_t codeOf(Code code)
+{
+    return static_cast<std::int32_t>(code);
+}
+
+// The valid codes of each type, in order.
+inline constexpr std::array kWindDirections
+    = {WindDirection::N, WindDirection::NE, WindDirection::E, WindDirection::SE,
+       WindDirection::S, WindDirection::SO, WindDirection::O, WindDirection::NO};
+inline constexpr std::array kPressureTrends = {PressureTrend::Stable, PressureTrend::Rising,
+                                               PressureTrend::SlowFall, PressureTrend::RapidFall};
+inline constexpr std::array kNorthAmericaBands
+    = {NorthAmericaBand::High, NorthAmericaBand::Middle, NorthAmericaBand::Low};
+inline constexpr std::array kEuropeBands
+    = {EuropeBand::High, EuropeBand::UpperMiddle, EuropeBand::LowerMiddle, EuropeBand::Low};
+inline constexpr std::array kSeasons
+    = {Season::Winter, Season::Spring, Season::Summer, Season::Autumn};
+
+// The valid codes of a code's type: validCodes(Season::Unset) -> kSeasons.
+constexpr const auto &validCodes(WindDirection)
+{
+    return kWindDirections;
+}
+constexpr const auto &validCodes(PressureTrend)
+{
+    return kPressureTrends;
+}
+constexpr const auto &validCodes(NorthAmericaBand)
+{
+    return kNorthAmericaBands;
+}
+constexpr const auto &validCodes(EuropeBand)
+{
+    return kEuropeBands;
+}
+constexpr const auto &validCodes(Season)
+{
+    return kSeasons;
+}
+
+// Whether a code is one of its type's valid codes (Unset is not).
+template<ForecastCode Code> constexpr bool isValid(Code code)
+{
+    const auto &valid = validCodes(code);
+    return codeOf(code) >= codeOf(valid.front()) && codeOf(code) <= codeOf(valid.back());
+}
+
+// The position of a valid code among its type's valid codes, from 0, for indexing a table:
+// tableIndex(WindDirection::N) -> 0, tableIndex(PressureTrend::Rising) -> 1.
+template<ForecastCode Code> constexpr std::size_t tableIndex(Code code)
+{
+    return static_cast<std::size_t>(codeOf(code) - codeOf(validCodes(code).front()));
+}
+
+// For test and fuzz messages: the type's name and the code, "WindDirection 2".
+std::ostream &operator<<(std::ostream &out, WindDirection code);
+std::ostream &operator<<(std::ostream &out, PressureTrend code);
+std::ostream &operator<<(std::ostream &out, NorthAmericaBand code);
+std::ostream &operator<<(std::ostream &out, EuropeBand code);
+std::ostream &operator<<(std::ostream &out, Season code);
 
 // All zero at process start; the window sets the direction and the season when it is created.
 struct ForecastState
 {
-    WindDirection windDirection = 0;
-    PressureTrend pressureTrend = 0;
-    NorthAmericaBand northAmericaBand = 0;
-    EuropeBand europeBand = 0;
-    Season season = 0;
+    WindDirection windDirection = WindDirection::Unset;
+    PressureTrend pressureTrend = PressureTrend::Stable;
+    NorthAmericaBand northAmericaBand = NorthAmericaBand::Unset;
+    EuropeBand europeBand = EuropeBand::Unset;
+    Season season = Season::Unset;
+
+    friend bool operator==(const ForecastState &, const ForecastState &) = default;
 };
 
 // Which table the forecast reads: the checked region radio button.
@@ -48,8 +138,9 @@ enum class ForecastRegion { NorthAmerica, Europe };
 // month is 1 to 12.
 Season seasonOf(int month, int day);
 
-// The season's caption for the window: 1 -> "Temps de l'hivers", 2 -> "Temps du printemps",
-// 3 -> "Temps de l'Été", 4 -> "Temps de l'automne"; nothing for a code outside 1 to 4.
+// The season's caption for the window: winter -> "Temps de l'hivers", spring -> "Temps du
+// printemps", summer -> "Temps de l'Été", autumn -> "Temps de l'automne"; nothing for Unset or
+// a code outside 1 to 4.
 std::optional<std::string_view> seasonCaption(Season season);
 
 } // namespace forecast

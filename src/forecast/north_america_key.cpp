@@ -51,7 +51,7 @@ constexpr std::array<KeyText, 29> kTexts = {{
 }};
 
 // Text numbers for the rising, slow-fall and rapid-fall trends:
-// [trend - 1][direction - 1][band - 1].
+// [trend - 1][direction - 1][band - 1], directions N, NE, E, SE, S, SO, O, NO.
 constexpr std::array<std::array<std::array<int, 3>, 8>, 3> kKey = {{
     // Rising
     {{{3, 3, 3}, {4, 4, 3}, {4, 5, 4}, {4, 6, 4}, {4, 4, 4}, {4, 4, 4}, {4, 3, 5}, {7, 3, 5}}},
@@ -80,13 +80,11 @@ constexpr std::array<std::array<std::array<int, 3>, 8>, 3> kKey = {{
 std::optional<int> northAmericaTextNumber(PressureTrend trend, WindDirection direction,
                                           NorthAmericaBand band)
 {
-    if (trend < kStable || trend > kRapidFall || direction < kNorth || direction > kNorthWest
-        || band < 1 || band > 3)
+    if (!isValid(trend) || !isValid(direction) || !isValid(band))
         return std::nullopt;
-    if (trend == kStable)
-        return direction <= 6 ? 1 : 2;
-    return kKey[static_cast<std::size_t>(trend - 1)][static_cast<std::size_t>(direction - 1)]
-               [static_cast<std::size_t>(band - 1)];
+    if (trend == PressureTrend::Stable)
+        return codeOf(direction) <= codeOf(WindDirection::SO) ? 1 : 2;
+    return kKey[tableIndex(trend) - 1][tableIndex(direction)][tableIndex(band)];
 }
 
 std::string northAmericaText(int number)

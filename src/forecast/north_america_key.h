@@ -10,7 +10,8 @@
 namespace forecast {
 
 // The key's text number, 1 to 29, for valid codes (trend 0 to 3, direction 1 to 8, band 1 to 3);
-// nothing otherwise. A stable trend gives 1 for N to SO and 2 for O and NO, whatever the band.
+// nothing otherwise (an Unset band before the first forecast, say). A stable trend gives 1 for N
+// to SO and 2 for O and NO, whatever the band.
 std::optional<int> northAmericaTextNumber(PressureTrend trend, WindDirection direction,
                                           NorthAmericaBand band);
 

@@ -493,7 +493,7 @@ bool TForm1::filterKey(QObject *watched, QEvent *event)
 // The run-time rules need no setting here: the decimal separator of numtext is the comma, always.
 void TForm1::FormCreate()
 {
-    m_state.windDirection = forecast::kNorth;
+    m_state.windDirection = forecast::WindDirection::N;
     TrouverSaison();
     if (const auto caption = forecast::seasonCaption(m_state.season))
         Label11->setCaption(toQString(std::string(*caption)));
@@ -520,42 +520,42 @@ void TForm1::TabControl1Change()
 
 void TForm1::RadioButton1Click()
 {
-    m_state.windDirection = 1;
+    m_state.windDirection = forecast::WindDirection::N;
 }
 
 void TForm1::RadioButton2Click()
 {
-    m_state.windDirection = 2;
+    m_state.windDirection = forecast::WindDirection::NE;
 }
 
 void TForm1::RadioButton3Click()
 {
-    m_state.windDirection = 3;
+    m_state.windDirection = forecast::WindDirection::E;
 }
 
 void TForm1::RadioButton4Click()
 {
-    m_state.windDirection = 4;
+    m_state.windDirection = forecast::WindDirection::SE;
 }
 
 void TForm1::RadioButton5Click()
 {
-    m_state.windDirection = 5;
+    m_state.windDirection = forecast::WindDirection::S;
 }
 
 void TForm1::RadioButton6Click()
 {
-    m_state.windDirection = 6;
+    m_state.windDirection = forecast::WindDirection::SO;
 }
 
 void TForm1::RadioButton7Click()
 {
-    m_state.windDirection = 7;
+    m_state.windDirection = forecast::WindDirection::O;
 }
 
 void TForm1::RadioButton8Click()
 {
-    m_state.windDirection = 8;
+    m_state.windDirection = forecast::WindDirection::NO;
 }
 
 // North America: both readings count.

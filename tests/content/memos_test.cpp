@@ -256,7 +256,11 @@ TEST(Memo5, EveryEntryAgreesWithTheForecastKey)
              it != std::sregex_iterator(); ++it) {
             const auto d = directions.find(it->str());
             ASSERT_NE(d, directions.end()) << "line " << i + 1 << ": " << it->str();
-            const auto number = forecast::northAmericaTextNumber(trend, d->second, band);
+            // The memo's sections, bands and winds in the order of the key's codes.
+            const auto number
+                = forecast::northAmericaTextNumber(static_cast<forecast::PressureTrend>(trend),
+                                                   static_cast<forecast::WindDirection>(d->second),
+                                                   static_cast<forecast::NorthAmericaBand>(band));
             ASSERT_TRUE(number);
             EXPECT_EQ(trimmed(lines[i + 1]), kCodes.at(*number))
                 << "line " << i + 1 << ", wind " << d->first;

@@ -18,7 +18,7 @@ struct SeasonDay
 {
     int month;
     int day;
-    Season season;
+    int season;
 };
 
 class SeasonOfDate : public testing::TestWithParam<SeasonDay>
@@ -27,7 +27,7 @@ class SeasonOfDate : public testing::TestWithParam<SeasonDay>
 TEST_P(SeasonOfDate, ByMonthAndTheTwentyFirst)
 {
     const auto &s = GetParam();
-    EXPECT_EQ(seasonOf(s.month, s.day), s.season) << s.day << "/" << s.month;
+    EXPECT_EQ(codeOf(seasonOf(s.month, s.day)), s.season) << s.day << "/" << s.month;
 }
 
 // Every month's first day, the 20th, the 21st and its last day.
@@ -45,12 +45,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Season, Captions)
 {
-    EXPECT_EQ(seasonCaption(1), "Temps de l'hivers");
-    EXPECT_EQ(seasonCaption(2), "Temps du printemps");
-    EXPECT_EQ(seasonCaption(3), "Temps de l'Été");
-    EXPECT_EQ(seasonCaption(4), "Temps de l'automne");
-    EXPECT_FALSE(seasonCaption(0));
-    EXPECT_FALSE(seasonCaption(5));
+    EXPECT_EQ(seasonCaption(Season::Winter), "Temps de l'hivers");
+    EXPECT_EQ(seasonCaption(Season::Spring), "Temps du printemps");
+    EXPECT_EQ(seasonCaption(Season::Summer), "Temps de l'Été");
+    EXPECT_EQ(seasonCaption(Season::Autumn), "Temps de l'automne");
+    EXPECT_FALSE(seasonCaption(Season::Unset));
+    EXPECT_FALSE(seasonCaption(static_cast<Season>(5)));
 }
 
 struct Trend
@@ -67,19 +67,21 @@ TEST_P(TrendOf, Classifies)
     EXPECT_EQ(classifyTrend(GetParam().r), GetParam().trend) << GetParam().r;
 }
 
-INSTANTIATE_TEST_SUITE_P(Thresholds, TrendOf,
-                         testing::Values(Trend{100, kRising}, Trend{2, kRising},
-                                         Trend{1.9999999f, kStable}, Trend{0, kStable},
-                                         Trend{-2, kStable}, Trend{-2.0000002f, kSlowFall},
-                                         Trend{-2.5f, kSlowFall}, Trend{-3, kSlowFall},
-                                         Trend{-7, kSlowFall}, Trend{-7.0000005f, kRapidFall},
-                                         Trend{-1e30f, kRapidFall}));
+INSTANTIATE_TEST_SUITE_P(
+    Thresholds, TrendOf,
+    testing::Values(Trend{100, PressureTrend::Rising}, Trend{2, PressureTrend::Rising},
+                    Trend{1.9999999f, PressureTrend::Stable}, Trend{0, PressureTrend::Stable},
+                    Trend{-2, PressureTrend::Stable}, Trend{-2.0000002f, PressureTrend::SlowFall},
+                    Trend{-2.5f, PressureTrend::SlowFall}, Trend{-3, PressureTrend::SlowFall},
+                    Trend{-7, PressureTrend::SlowFall},
+                    Trend{-7.0000005f, PressureTrend::RapidFall},
+                    Trend{-1e30f, PressureTrend::RapidFall}));
 
 struct Band
 {
     const char *later;
-    NorthAmericaBand northAmerica;
-    EuropeBand europe;
+    int northAmerica;
+    int europe;
 };
 
 class BandsOf : public testing::TestWithParam<Band>
@@ -89,10 +91,10 @@ TEST_P(BandsOf, TheLaterReadingAsTyped)
 {
     const auto &b = GetParam();
     ForecastFields fields{"101", b.later};
-    ForecastState state{kNorth, 0, 0, 0, kWinter};
+    ForecastState state{.windDirection = WindDirection::N, .season = Season::Winter};
     forecastClick(fields, ForecastRegion::NorthAmerica, state);
-    EXPECT_EQ(state.northAmericaBand, b.northAmerica) << b.later;
-    EXPECT_EQ(state.europeBand, b.europe) << b.later;
+    EXPECT_EQ(codeOf(state.northAmericaBand), b.northAmerica) << b.later;
+    EXPECT_EQ(codeOf(state.europeBand), b.europe) << b.later;
 }
 
 INSTANTIATE_TEST_SUITE_P(Thresholds, BandsOf,
@@ -115,7 +117,7 @@ protected:
     }
 
     ForecastFields fields;
-    ForecastState state{kNorth, 0, 0, 0, kWinter};
+    ForecastState state{.windDirection = WindDirection::N, .season = Season::Winter};
 };
 
 const std::string kFair = "Ciel clair ou nuageux avec moins de 0,25 cm de précipitation";
@@ -123,9 +125,9 @@ const std::string kFair = "Ciel clair ou nuageux avec moins de 0,25 cm de préci
 TEST_F(ForecastClick, DesignValuesGiveNoChange)
 {
     EXPECT_EQ(click("0", "0"), "Sans changement");
-    EXPECT_EQ(state.pressureTrend, kStable);
-    EXPECT_EQ(state.northAmericaBand, 3);
-    EXPECT_EQ(state.europeBand, 4);
+    EXPECT_EQ(state.pressureTrend, PressureTrend::Stable);
+    EXPECT_EQ(state.northAmericaBand, NorthAmericaBand::Low);
+    EXPECT_EQ(state.europeBand, EuropeBand::Low);
 }
 
 TEST_F(ForecastClick, TrendsFromReadingsInTenths)
@@ -135,10 +137,13 @@ TEST_F(ForecastClick, TrendsFromReadingsInTenths)
         const char *first, *later;
         PressureTrend trend;
     };
-    for (const Case &c : {Case{"101,5", "101,7", kRising}, Case{"101,7", "101,5", kStable},
-                          Case{"101,8", "101,5", kSlowFall}, Case{"101,8", "101,1", kSlowFall},
-                          Case{"101,8", "101,0", kRapidFall}, Case{"99,9", "100,1", kRising},
-                          Case{"100,1", "99,9", kStable}}) {
+    for (const Case &c : {Case{"101,5", "101,7", PressureTrend::Rising},
+                          Case{"101,7", "101,5", PressureTrend::Stable},
+                          Case{"101,8", "101,5", PressureTrend::SlowFall},
+                          Case{"101,8", "101,1", PressureTrend::SlowFall},
+                          Case{"101,8", "101,0", PressureTrend::RapidFall},
+                          Case{"99,9", "100,1", PressureTrend::Rising},
+                          Case{"100,1", "99,9", PressureTrend::Stable}}) {
         click(c.first, c.later);
         EXPECT_EQ(state.pressureTrend, c.trend) << c.first << " -> " << c.later;
     }
@@ -147,23 +152,23 @@ TEST_F(ForecastClick, TrendsFromReadingsInTenths)
 TEST_F(ForecastClick, AFallOfAQuarterKiloPascalIsSlowWhateverCameBefore)
 {
     click("101,5", "101,7");
-    ASSERT_EQ(state.pressureTrend, kRising);
+    ASSERT_EQ(state.pressureTrend, PressureTrend::Rising);
     click("101,8", "101,55");
-    EXPECT_EQ(state.pressureTrend, kSlowFall);
-    state.pressureTrend = kRapidFall;
+    EXPECT_EQ(state.pressureTrend, PressureTrend::SlowFall);
+    state.pressureTrend = PressureTrend::RapidFall;
     click("101,8", "101,55");
-    EXPECT_EQ(state.pressureTrend, kSlowFall);
+    EXPECT_EQ(state.pressureTrend, PressureTrend::SlowFall);
 }
 
 TEST_F(ForecastClick, NorthAmericanTexts)
 {
-    state.windDirection = 8; // NO
+    state.windDirection = WindDirection::NO;
     EXPECT_EQ(click("102,2", "102,4"), "Temps Beaucoup Plus Froid\r\r" + kFair);
-    state.windDirection = 4; // SE
+    state.windDirection = WindDirection::SE;
     EXPECT_EQ(click("101,8", "102"), "Temps Plus Chaud\r\r" + kFair);
-    state.windDirection = 7; // O, stable
+    state.windDirection = WindDirection::O; // stable
     EXPECT_EQ(click("101", "101"), kFair);
-    state.windDirection = 1; // N, rapid fall, band 3
+    state.windDirection = WindDirection::N; // rapid fall, band 3
     EXPECT_EQ(click("101,5", "100"), "Pécipitations abondantes\r\rEn hibers Très Froid");
 }
 
@@ -171,26 +176,26 @@ TEST_F(ForecastClick, EuropeanTextsIgnoreTheTrend)
 {
     EXPECT_EQ(click("0", "102,5", ForecastRegion::Europe),
               "Beau, brumes et brouillards.\r\rTemps frais.");
-    state.windDirection = 3; // E shares the text of NE
+    state.windDirection = WindDirection::E; // shares the text of NE
     const auto east = click("102,5", "102,5", ForecastRegion::Europe);
-    state.windDirection = 2;
+    state.windDirection = WindDirection::NE;
     EXPECT_EQ(click("110", "102,5", ForecastRegion::Europe), east);
-    for (WindDirection d = 1; d <= 3; ++d) {
+    for (const WindDirection d : {WindDirection::N, WindDirection::NE, WindDirection::E}) {
         state.windDirection = d;
         EXPECT_EQ(click("101", "101", ForecastRegion::Europe),
                   "Neige ou giboulées.\r\rTemps froid.");
     }
-    state.season = 4;
-    state.windDirection = 1;
+    state.season = Season::Autumn;
+    state.windDirection = WindDirection::N;
     EXPECT_EQ(click("101", "101", ForecastRegion::Europe), "Averses.\r\rTemps frais.");
-    state.season = 3;
+    state.season = Season::Summer;
     EXPECT_EQ(click("101", "100", ForecastRegion::Europe),
               "Pluie et vent.\r\rTempératures douces.");
-    state.season = 2;
-    state.windDirection = 6;
+    state.season = Season::Spring;
+    state.windDirection = WindDirection::SO;
     EXPECT_EQ(click("101", "102,5", ForecastRegion::Europe), "Beau.\r\rBeau temps");
     // Exactly 102 is band 2, exactly 101.3 band 3.
-    state.windDirection = 1;
+    state.windDirection = WindDirection::N;
     const auto band2 = click("0", "101,5", ForecastRegion::Europe);
     EXPECT_EQ(click("0", "102", ForecastRegion::Europe), band2);
     const auto band3 = click("0", "101", ForecastRegion::Europe);
@@ -242,18 +247,18 @@ TEST_F(ForecastClick, ATrendBeyondTheFloatRangeOverflows)
     click("101,5", "101,7");
     EXPECT_THROW(click("0", "1e38"), EOverflow);
     EXPECT_THROW(click("1e4000", "-1e4000"), EOverflow);
-    EXPECT_EQ(state.pressureTrend, kRising);
+    EXPECT_EQ(state.pressureTrend, PressureTrend::Rising);
     EXPECT_EQ(click("0", "1e36"), "Temps Plus Frais\r\r" + kFair);
 }
 
 TEST_F(ForecastClick, CodesOutsideTheirRangesSelectNoText)
 {
-    state.windDirection = 0;
+    state.windDirection = WindDirection::Unset;
     EXPECT_FALSE(click("0", "0"));
-    state.windDirection = 1;
-    state.season = 0;
+    state.windDirection = WindDirection::N;
+    state.season = Season::Unset;
     EXPECT_FALSE(click("0", "0", ForecastRegion::Europe));
-    EXPECT_EQ(state.europeBand, 4); // the classification still ran
+    EXPECT_EQ(state.europeBand, EuropeBand::Low); // the classification still ran
 }
 
 } // namespace

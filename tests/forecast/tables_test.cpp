@@ -16,6 +16,15 @@ using namespace forecast;
 
 namespace {
 
+// The codes in the order the printed tables list them.
+constexpr std::array<WindDirection, 8> kDirections
+    = {WindDirection::N, WindDirection::NE, WindDirection::E, WindDirection::SE,
+       WindDirection::S, WindDirection::SO, WindDirection::O, WindDirection::NO};
+constexpr std::array<Season, 4> kSeasonsInOrder
+    = {Season::Winter, Season::Spring, Season::Summer, Season::Autumn};
+constexpr std::array<EuropeBand, 4> kEuropeBandsInOrder
+    = {EuropeBand::High, EuropeBand::UpperMiddle, EuropeBand::LowerMiddle, EuropeBand::Low};
+
 // Directions N, NE, E, SE, S, SO, O, NO for each (trend, band).
 struct KeyRow
 {
@@ -25,36 +34,43 @@ struct KeyRow
 };
 
 constexpr std::array<KeyRow, 9> kKeyRows = {{
-    {kRising, 1, {3, 4, 4, 4, 4, 4, 4, 7}},
-    {kRising, 2, {3, 4, 5, 6, 4, 4, 3, 3}},
-    {kRising, 3, {3, 3, 4, 4, 4, 4, 5, 5}},
-    {kSlowFall, 1, {8, 10, 13, 14, 16, 17, 17, 17}},
-    {kSlowFall, 2, {8, 11, 11, 15, 15, 18, 17, 20}},
-    {kSlowFall, 3, {9, 12, 11, 11, 11, 19, 20, 20}},
-    {kRapidFall, 1, {15, 22, 22, 11, 11, 27, 16, 29}},
-    {kRapidFall, 2, {12, 22, 22, 24, 25, 28, 11, 16}},
-    {kRapidFall, 3, {21, 21, 23, 23, 26, 11, 11, 20}},
+    {PressureTrend::Rising, NorthAmericaBand::High, {3, 4, 4, 4, 4, 4, 4, 7}},
+    {PressureTrend::Rising, NorthAmericaBand::Middle, {3, 4, 5, 6, 4, 4, 3, 3}},
+    {PressureTrend::Rising, NorthAmericaBand::Low, {3, 3, 4, 4, 4, 4, 5, 5}},
+    {PressureTrend::SlowFall, NorthAmericaBand::High, {8, 10, 13, 14, 16, 17, 17, 17}},
+    {PressureTrend::SlowFall, NorthAmericaBand::Middle, {8, 11, 11, 15, 15, 18, 17, 20}},
+    {PressureTrend::SlowFall, NorthAmericaBand::Low, {9, 12, 11, 11, 11, 19, 20, 20}},
+    {PressureTrend::RapidFall, NorthAmericaBand::High, {15, 22, 22, 11, 11, 27, 16, 29}},
+    {PressureTrend::RapidFall, NorthAmericaBand::Middle, {12, 22, 22, 24, 25, 28, 11, 16}},
+    {PressureTrend::RapidFall, NorthAmericaBand::Low, {21, 21, 23, 23, 26, 11, 11, 20}},
 }};
 
 TEST(NorthAmericaKey, EveryCell)
 {
     for (const KeyRow &row : kKeyRows)
-        for (WindDirection d = 1; d <= 8; ++d)
-            EXPECT_EQ(northAmericaTextNumber(row.trend, d, row.band), row.texts[d - 1])
-                << "trend " << row.trend << " band " << row.band << " direction " << d;
-    for (NorthAmericaBand band = 1; band <= 3; ++band)
-        for (WindDirection d = 1; d <= 8; ++d)
-            EXPECT_EQ(northAmericaTextNumber(kStable, d, band), d <= 6 ? 1 : 2);
+        for (std::size_t i = 0; i < kDirections.size(); ++i)
+            EXPECT_EQ(northAmericaTextNumber(row.trend, kDirections[i], row.band), row.texts[i])
+                << row.trend << ", " << row.band << ", " << kDirections[i];
+    for (const NorthAmericaBand band :
+         {NorthAmericaBand::High, NorthAmericaBand::Middle, NorthAmericaBand::Low})
+        for (std::size_t i = 0; i < kDirections.size(); ++i)
+            EXPECT_EQ(northAmericaTextNumber(PressureTrend::Stable, kDirections[i], band),
+                      i < 6 ? 1 : 2)
+                << band << ", " << kDirections[i];
 }
 
 TEST(NorthAmericaKey, OnlyValidCodesSelectAText)
 {
-    EXPECT_FALSE(northAmericaTextNumber(4, 1, 1));
-    EXPECT_FALSE(northAmericaTextNumber(-1, 1, 1));
-    EXPECT_FALSE(northAmericaTextNumber(1, 0, 1));
-    EXPECT_FALSE(northAmericaTextNumber(1, 9, 1));
-    EXPECT_FALSE(northAmericaTextNumber(1, 1, 0));
-    EXPECT_FALSE(northAmericaTextNumber(1, 1, 4));
+    const auto rising = PressureTrend::Rising;
+    const auto north = WindDirection::N;
+    const auto high = NorthAmericaBand::High;
+    EXPECT_TRUE(northAmericaTextNumber(rising, north, high));
+    EXPECT_FALSE(northAmericaTextNumber(static_cast<PressureTrend>(4), north, high));
+    EXPECT_FALSE(northAmericaTextNumber(static_cast<PressureTrend>(-1), north, high));
+    EXPECT_FALSE(northAmericaTextNumber(rising, WindDirection::Unset, high));
+    EXPECT_FALSE(northAmericaTextNumber(rising, static_cast<WindDirection>(9), high));
+    EXPECT_FALSE(northAmericaTextNumber(rising, north, NorthAmericaBand::Unset));
+    EXPECT_FALSE(northAmericaTextNumber(rising, north, static_cast<NorthAmericaBand>(4)));
 }
 
 TEST(NorthAmericaKey, TheTwentyNineTexts)
@@ -108,16 +124,15 @@ std::array<std::array<std::array<int, 8>, 4>, 4> europeTableFromItsPattern()
         for (int band = 1; band <= 4; ++band) {
             std::array<int, 5> group{};
             for (int g = 0; g < 5; ++g) {
-                const bool sharedOrReused = (season == kWinter && band == 3 && g == 0)
+                const bool sharedOrReused = (season == 1 && band == 3 && g == 0)
                     || (season == 2 && band == 4 && g == 3) || (season == 2 && band == 3 && g == 0)
-                    || (season == 3 && band == 1 && g == 0)
-                    || (season == kAutumn && band == 3 && g == 4);
+                    || (season == 3 && band == 1 && g == 0) || (season == 4 && band == 3 && g == 4);
                 if (!sharedOrReused)
                     group[g] = next++;
                 if (season == 3 && band == 1 && g == 1)
                     ++next; // "NE" and "E" have texts 38 and 39
             }
-            if (season == kWinter && band == 3)
+            if (season == 1 && band == 3)
                 group[0] = group[1];
             if (season == 2 && band == 4)
                 group[3] = group[2];
@@ -125,7 +140,7 @@ std::array<std::array<std::array<int, 8>, 4>, 4> europeTableFromItsPattern()
                 group[0] = table[1][1][0];
             if (season == 3 && band == 1)
                 group[0] = table[1][0][3];
-            if (season == kAutumn && band == 3)
+            if (season == 4 && band == 3)
                 group[4] = table[1][2][6];
             for (int d = 0; d < 8; ++d)
                 table[season - 1][band - 1][d] = group[kGroupOf[d]];
@@ -140,28 +155,36 @@ std::array<std::array<std::array<int, 8>, 4>, 4> europeTableFromItsPattern()
 TEST(EuropeTable, EveryCell)
 {
     const auto expected = europeTableFromItsPattern();
-    for (int season = 1; season <= 4; ++season)
-        for (int band = 1; band <= 4; ++band)
-            for (int d = 1; d <= 8; ++d)
-                EXPECT_EQ(europeTextNumber(season, band, d), expected[season - 1][band - 1][d - 1])
-                    << "season " << season << " band " << band << " direction " << d;
+    for (std::size_t s = 0; s < 4; ++s)
+        for (std::size_t b = 0; b < 4; ++b)
+            for (std::size_t d = 0; d < 8; ++d)
+                EXPECT_EQ(
+                    europeTextNumber(kSeasonsInOrder[s], kEuropeBandsInOrder[b], kDirections[d]),
+                    expected[s][b][d])
+                    << kSeasonsInOrder[s] << ", " << kEuropeBandsInOrder[b] << ", "
+                    << kDirections[d];
     // Spot checks against the printed table.
-    EXPECT_EQ(europeTextNumber(kWinter, 3, 1), 11);
-    EXPECT_EQ(europeTextNumber(2, 4, 6), 36);
-    EXPECT_EQ(europeTextNumber(3, 1, 1), 22);
-    EXPECT_EQ(europeTextNumber(3, 1, 3), 39);
-    EXPECT_EQ(europeTextNumber(kAutumn, 3, 8), 33);
-    EXPECT_EQ(europeTextNumber(kAutumn, 4, 8), 76);
+    using enum WindDirection;
+    EXPECT_EQ(europeTextNumber(Season::Winter, EuropeBand::LowerMiddle, N), 11);
+    EXPECT_EQ(europeTextNumber(Season::Spring, EuropeBand::Low, SO), 36);
+    EXPECT_EQ(europeTextNumber(Season::Summer, EuropeBand::High, N), 22);
+    EXPECT_EQ(europeTextNumber(Season::Summer, EuropeBand::High, E), 39);
+    EXPECT_EQ(europeTextNumber(Season::Autumn, EuropeBand::LowerMiddle, NO), 33);
+    EXPECT_EQ(europeTextNumber(Season::Autumn, EuropeBand::Low, NO), 76);
 }
 
 TEST(EuropeTable, OnlyValidCodesSelectAText)
 {
-    EXPECT_FALSE(europeTextNumber(0, 1, 1));
-    EXPECT_FALSE(europeTextNumber(5, 1, 1));
-    EXPECT_FALSE(europeTextNumber(1, 0, 1));
-    EXPECT_FALSE(europeTextNumber(1, 5, 1));
-    EXPECT_FALSE(europeTextNumber(1, 1, 0));
-    EXPECT_FALSE(europeTextNumber(1, 1, 9));
+    const auto winter = Season::Winter;
+    const auto high = EuropeBand::High;
+    const auto north = WindDirection::N;
+    EXPECT_TRUE(europeTextNumber(winter, high, north));
+    EXPECT_FALSE(europeTextNumber(Season::Unset, high, north));
+    EXPECT_FALSE(europeTextNumber(static_cast<Season>(5), high, north));
+    EXPECT_FALSE(europeTextNumber(winter, EuropeBand::Unset, north));
+    EXPECT_FALSE(europeTextNumber(winter, static_cast<EuropeBand>(5), north));
+    EXPECT_FALSE(europeTextNumber(winter, high, WindDirection::Unset));
+    EXPECT_FALSE(europeTextNumber(winter, high, static_cast<WindDirection>(9)));
 }
 
 TEST(EuropeTexts, TheFourFixedTexts)

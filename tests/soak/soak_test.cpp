@@ -382,7 +382,7 @@ protected:
 
     // What the window must show, kept apart from it.
     int m_tab = 0;
-    forecast::WindDirection m_direction = forecast::kNorth;
+    forecast::WindDirection m_direction = forecast::WindDirection::N;
     bool m_europe = false;
     // Label3 and Edit1: hidden by the choice of Europe until North America is chosen again or
     // the forecast page is selected again.
@@ -786,7 +786,7 @@ std::string SoakTest::clickRadio(Dice &dice)
     clickAt(radio, indicator.center());
 
     if (index < 8) {
-        m_direction = index + 1;
+        m_direction = static_cast<forecast::WindDirection>(index + 1); // RadioButton1 is code 1
     } else if (index == 8 && m_europe) {
         m_europe = false;
         m_firstReadingShown = true;
@@ -895,7 +895,8 @@ void SoakTest::expectConsistent()
     for (std::size_t i = 0; i < m_directions.size(); ++i) {
         if (m_directions[i]->isChecked()) {
             ++checked;
-            EXPECT_EQ(int(i) + 1, m_direction) << m_directions[i]->objectName().toStdString();
+            EXPECT_EQ(int(i) + 1, forecast::codeOf(m_direction))
+                << m_directions[i]->objectName().toStdString();
         }
     }
     EXPECT_EQ(checked, 1) << "direction buttons checked";
@@ -903,16 +904,16 @@ void SoakTest::expectConsistent()
     EXPECT_NE(form->RadioButton9->isChecked(), form->RadioButton10->isChecked());
     EXPECT_EQ(form->RadioButton10->isChecked(), m_europe);
 
-    EXPECT_GE(state.windDirection, 1);
-    EXPECT_LE(state.windDirection, 8);
-    EXPECT_GE(state.season, 1);
-    EXPECT_LE(state.season, 4);
-    EXPECT_GE(state.pressureTrend, 0);
-    EXPECT_LE(state.pressureTrend, 3);
-    EXPECT_GE(state.northAmericaBand, m_forecastMade ? 1 : 0);
-    EXPECT_LE(state.northAmericaBand, m_forecastMade ? 3 : 0);
-    EXPECT_GE(state.europeBand, m_forecastMade ? 1 : 0);
-    EXPECT_LE(state.europeBand, m_forecastMade ? 4 : 0);
+    EXPECT_GE(forecast::codeOf(state.windDirection), 1);
+    EXPECT_LE(forecast::codeOf(state.windDirection), 8);
+    EXPECT_GE(forecast::codeOf(state.season), 1);
+    EXPECT_LE(forecast::codeOf(state.season), 4);
+    EXPECT_GE(forecast::codeOf(state.pressureTrend), 0);
+    EXPECT_LE(forecast::codeOf(state.pressureTrend), 3);
+    EXPECT_GE(forecast::codeOf(state.northAmericaBand), m_forecastMade ? 1 : 0);
+    EXPECT_LE(forecast::codeOf(state.northAmericaBand), m_forecastMade ? 3 : 0);
+    EXPECT_GE(forecast::codeOf(state.europeBand), m_forecastMade ? 1 : 0);
+    EXPECT_LE(forecast::codeOf(state.europeBand), m_forecastMade ? 4 : 0);
 
     EXPECT_EQ(form->TabControl1->currentIndex(), m_tab);
     for (QWidget *control : m_forecastPage) {

@@ -47,9 +47,9 @@ TEST_F(ForecastTest, DesignValuesForecastNoChange)
     EXPECT_EQ(form->Label5->caption(), kNoChange);
     EXPECT_EQ(form->Label5->text(), kNoChange);
     const forecast::ForecastState &state = form->forecastState();
-    EXPECT_EQ(state.pressureTrend, 0);
-    EXPECT_EQ(state.northAmericaBand, 3);
-    EXPECT_EQ(state.europeBand, 4);
+    EXPECT_EQ(state.pressureTrend, forecast::PressureTrend::Stable);
+    EXPECT_EQ(state.northAmericaBand, forecast::NorthAmericaBand::Low);
+    EXPECT_EQ(state.europeBand, forecast::EuropeBand::Low);
     EXPECT_TRUE(boxes.empty());
 }
 
@@ -78,8 +78,8 @@ TEST_F(ForecastTest, NorthAmericanKeyTypedAndClicked)
         click(direction(code));
         forecast(first, later);
         EXPECT_EQ(form->Label5->caption(), caption);
-        EXPECT_EQ(form->forecastState().pressureTrend, trend);
-        EXPECT_EQ(form->forecastState().windDirection, code);
+        EXPECT_EQ(forecast::codeOf(form->forecastState().pressureTrend), trend);
+        EXPECT_EQ(forecast::codeOf(form->forecastState().windDirection), code);
     }
     EXPECT_TRUE(boxes.empty());
 }
@@ -125,7 +125,7 @@ TEST_F(ForecastTest, DirectionButtonChangesOnlyTheDirection)
     click(form->RadioButton8);
     EXPECT_TRUE(form->RadioButton8->isChecked());
     EXPECT_FALSE(form->RadioButton1->isChecked());
-    EXPECT_EQ(form->forecastState().windDirection, 8);
+    EXPECT_EQ(form->forecastState().windDirection, forecast::WindDirection::NO);
     EXPECT_EQ(form->Label5->caption(), before);
     click(form->Button1);
     // Rising, north-west, band 2.

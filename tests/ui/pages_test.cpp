@@ -89,7 +89,7 @@ TEST_F(PagesTest, TabChangeLeavesTextsResultsAndChoicesAlone)
         EXPECT_EQ(form->Label4->caption(), "    Pression réduite en kPa");
         EXPECT_TRUE(form->RadioButton4->isChecked());
         EXPECT_TRUE(form->RadioButton10->isChecked());
-        EXPECT_EQ(form->forecastState().windDirection, 4);
+        EXPECT_EQ(form->forecastState().windDirection, forecast::WindDirection::SE);
     }
     EXPECT_TRUE(boxes.empty());
 }
@@ -174,7 +174,7 @@ TEST_F(PagesTest, RegionSwitchReshapesTheForecastInputs)
         EXPECT_EQ(form->Label3->caption(), QString::fromUtf8("Première observation"));
         EXPECT_EQ(form->Label5->caption(), "Dans quelques heures ....");
         EXPECT_EQ(form->Edit1->text(), "0");
-        EXPECT_EQ(form->forecastState().windDirection, 1);
+        EXPECT_EQ(form->forecastState().windDirection, forecast::WindDirection::N);
     }
 }
 
@@ -202,7 +202,7 @@ TEST_F(PagesTest, DirectionsAndRegionsAreSeparateGroups)
     EXPECT_FALSE(form->RadioButton9->isChecked());
     click(form->RadioButton9);
     EXPECT_TRUE(form->RadioButton3->isChecked());
-    EXPECT_EQ(form->forecastState().windDirection, 3);
+    EXPECT_EQ(form->forecastState().windDirection, forecast::WindDirection::E);
 }
 
 TEST_F(PagesTest, ArrowKeysChooseDirectionAndRegion)
@@ -211,10 +211,10 @@ TEST_F(PagesTest, ArrowKeysChooseDirectionAndRegion)
     form->RadioButton1->setFocus(Qt::TabFocusReason);
     QTest::keyClick(form->windowHandle(), Qt::Key_Right);
     EXPECT_TRUE(form->RadioButton2->isChecked());
-    EXPECT_EQ(form->forecastState().windDirection, 2);
+    EXPECT_EQ(form->forecastState().windDirection, forecast::WindDirection::NE);
     QTest::keyClick(form->windowHandle(), Qt::Key_Down);
     EXPECT_TRUE(form->RadioButton6->isChecked());
-    EXPECT_EQ(form->forecastState().windDirection, 6);
+    EXPECT_EQ(form->forecastState().windDirection, forecast::WindDirection::SO);
     EXPECT_TRUE(form->RadioButton9->isChecked()) << "the region is another group";
 
     form->RadioButton9->setFocus(Qt::TabFocusReason);
@@ -222,7 +222,7 @@ TEST_F(PagesTest, ArrowKeysChooseDirectionAndRegion)
     EXPECT_TRUE(form->RadioButton10->isChecked());
     EXPECT_FALSE(shown(form->Edit1));
     EXPECT_EQ(form->Label4->caption(), "    Pression réduite en kPa");
-    EXPECT_EQ(form->forecastState().windDirection, 6);
+    EXPECT_EQ(form->forecastState().windDirection, forecast::WindDirection::SO);
 }
 
 TEST_F(PagesTest, EuropeKeepsTheHiddenFirstReading)

@@ -290,11 +290,11 @@ TEST_F(StartupTest, StartsOnTheForecastPageInNorthAmericaWithWindFromTheNorth)
     EXPECT_EQ(form->Label11->caption(), QString::fromUtf8("Temps de l'Été"));
 
     const forecast::ForecastState &state = form->forecastState();
-    EXPECT_EQ(state.windDirection, 1);
-    EXPECT_EQ(state.season, 3);
-    EXPECT_EQ(state.pressureTrend, 0);
-    EXPECT_EQ(state.northAmericaBand, 0);
-    EXPECT_EQ(state.europeBand, 0);
+    EXPECT_EQ(state.windDirection, forecast::WindDirection::N);
+    EXPECT_EQ(state.season, forecast::Season::Summer);
+    EXPECT_EQ(state.pressureTrend, forecast::PressureTrend::Stable);
+    EXPECT_EQ(state.northAmericaBand, forecast::NorthAmericaBand::Unset);
+    EXPECT_EQ(state.europeBand, forecast::EuropeBand::Unset);
 }
 
 TEST_F(StartupTest, SeasonComesFromTheDateOfStartUp)
@@ -315,7 +315,7 @@ TEST_F(StartupTest, SeasonComesFromTheDateOfStartUp)
     for (const auto &[today, season, caption] : cases) {
         SCOPED_TRACE(today.toString(Qt::ISODate).toStdString());
         recreateForm(today);
-        EXPECT_EQ(form->forecastState().season, season);
+        EXPECT_EQ(forecast::codeOf(form->forecastState().season), season);
         EXPECT_EQ(form->Label11->caption(), QString::fromUtf8(caption));
         EXPECT_TRUE(shown(form->Label11));
     }
