@@ -6,24 +6,21 @@
 #include "ui/reference_memo.h"
 #include "ui/tab_control.h"
 
-#include "calc/humidity.h"
-#include "calc/sea_level.h"
-#include "calc/wind_chill.h"
+#include "click/click.h"
 #include "content/memos.h"
-#include "forecast/forecast_click.h"
 #include "numtext/key_filter.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 
 #include <algorithm>
 #include <initializer_list>
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ui {
 
@@ -66,26 +63,25 @@ void writeBack(QLineEdit *field, const std::string &text)
         field->setText(toQString(text));
 }
 
-// Which field holds which member of the core's fields.
-template<typename Fields> struct FieldBinding
+// The body of a button handler: runs its click on the texts of its fields, writes back every text
+// the click changed, also when it failed, then hands the failure on or returns the new caption.
+std::optional<QString> runClick(click::Handler handler, std::initializer_list<QLineEdit *> fields,
+                                forecast::ForecastState &state,
+                                forecast::ForecastRegion region
+                                = forecast::ForecastRegion::NorthAmerica)
 {
-    QLineEdit *field;
-    std::string Fields::*text;
-};
-
-// The body of a button handler: reads the bound fields, runs the core on them, writes back every
-// text the core rewrote, also when the core throws, and returns the core's result.
-template<typename Fields, typename Core>
-auto runOnFields(std::initializer_list<FieldBinding<Fields>> bindings, Core core)
-{
-    Fields fields;
-    for (const FieldBinding<Fields> &binding : bindings)
-        fields.*binding.text = textOf(binding.field);
-    const auto writeBackAll = qScopeGuard([&] {
-        for (const FieldBinding<Fields> &binding : bindings)
-            writeBack(binding.field, fields.*binding.text);
-    });
-    return core(fields);
+    std::vector<std::string> texts;
+    for (const QLineEdit *field : fields)
+        texts.push_back(textOf(field));
+    const click::Outcome outcome = click::run(handler, std::move(texts), state, region);
+    std::size_t i = 0;
+    for (QLineEdit *field : fields)
+        writeBack(field, outcome.fields[i++]);
+    if (outcome.failure)
+        outcome.failure->raise();
+    if (!outcome.caption)
+        return std::nullopt;
+    return toQString(*outcome.caption);
 }
 
 template<typename Widget> Widget *place(Widget *widget, const char *name, const QRect &geometry)
@@ -576,56 +572,41 @@ void TForm1::RadioButton10Click()
 
 void TForm1::Button1Click()
 {
-    using forecast::ForecastFields;
     const forecast::ForecastRegion region = RadioButton9->isChecked()
         ? forecast::ForecastRegion::NorthAmerica
         : forecast::ForecastRegion::Europe;
-    const std::optional<std::string> text = runOnFields<ForecastFields>(
-        {{Edit1, &ForecastFields::first}, {Edit2, &ForecastFields::later}},
-        [&](ForecastFields &fields) { return forecast::forecastClick(fields, region, m_state); });
-    if (text)
-        Label5->setCaption(toQString(*text));
+    if (const auto text = runClick(click::Handler::Button1Click, {Edit1, Edit2}, m_state, region))
+        Label5->setCaption(*text);
 }
 
 void TForm1::Button2Click()
 {
-    using calc::SeaLevelFields;
-    Button2->setText(toQString(runOnFields<SeaLevelFields>({{Edit3, &SeaLevelFields::temperature},
-                                                            {Edit4, &SeaLevelFields::altitude},
-                                                            {Edit5, &SeaLevelFields::pressure}},
-                                                           calc::seaLevelPressure)));
+    if (const auto text = runClick(click::Handler::Button2Click, {Edit3, Edit4, Edit5}, m_state))
+        Button2->setText(*text);
 }
 
 void TForm1::Button3Click()
 {
-    using calc::HumidexFields;
-    Button3->setText(toQString(runOnFields<HumidexFields>(
-        {{Edit6, &HumidexFields::temperature}, {Edit7, &HumidexFields::humidity}},
-        calc::humidexFromHumidity)));
+    if (const auto text = runClick(click::Handler::Button3Click, {Edit6, Edit7}, m_state))
+        Button3->setText(*text);
 }
 
 void TForm1::Button4Click()
 {
-    using calc::DewPointFields;
-    Button4->setText(toQString(runOnFields<DewPointFields>(
-        {{Edit8, &DewPointFields::temperature}, {Edit9, &DewPointFields::dewPoint}},
-        calc::relativeHumidity)));
+    if (const auto text = runClick(click::Handler::Button4Click, {Edit8, Edit9}, m_state))
+        Button4->setText(*text);
 }
 
 void TForm1::Button5Click()
 {
-    using calc::DewPointFields;
-    Button5->setText(toQString(runOnFields<DewPointFields>(
-        {{Edit8, &DewPointFields::temperature}, {Edit9, &DewPointFields::dewPoint}},
-        calc::humidexFromDewPoint)));
+    if (const auto text = runClick(click::Handler::Button5Click, {Edit8, Edit9}, m_state))
+        Button5->setText(*text);
 }
 
 void TForm1::Button6Click()
 {
-    using calc::WindChillFields;
-    Button6->setText(toQString(runOnFields<WindChillFields>(
-        {{Edit10, &WindChillFields::temperature}, {Edit11, &WindChillFields::speed}},
-        calc::windChill)));
+    if (const auto text = runClick(click::Handler::Button6Click, {Edit10, Edit11}, m_state))
+        Button6->setText(*text);
 }
 
 void TForm1::Edit1KeyPress(QLineEdit *sender, char32_t &key)

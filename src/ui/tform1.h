@@ -6,11 +6,11 @@
 // QTabBar::currentChanged) or a key reaches a numeric field, where the window's event filter sees
 // it first. The connection, or the filter, runs the handler of the design inside guarded(), so
 // that nothing it throws crosses Qt's frames. The handler reads the texts of its widgets, calls
-// the core (forecast::forecastClick, calc::seaLevelPressure..., numtext's key filters), writes back
-// the field texts the core rewrote, also when the core then throws, and finally sets its result: a
-// label's caption, a button's caption, the typed key. A failure thrown by the core propagates out
-// of the handler to guarded(), which hands it to Application::handleFailure(): the error box shows
-// its message, nothing is rolled back, and the event loop goes on.
+// the core (click::run for a button, numtext's key filters for a key), writes back the field texts
+// the core rewrote, also when the core then failed, and finally sets its result: a label's
+// caption, a button's caption, the typed key. A failure of the core propagates out of the handler
+// to guarded(), which hands it to Application::handleFailure(): the error box shows its message,
+// nothing is rolled back, and the event loop goes on.
 //
 // The window is built from its design in the constructor: every control under its own name, with
 // its parent, creation order, position, size, caption, font, hint and tab order. Nothing is

@@ -1,0 +1,182 @@
+// A click run on field texts: which field is which, what the handler writes back, the caption,
+// and the failure, for each of the six handlers.
+
+#include "click/click.h"
+
+#include "numtext/failures.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using click::FailureKind;
+using click::Handler;
+using forecast::ForecastRegion;
+using forecast::ForecastState;
+
+namespace {
+
+const std::string kFair = "Ciel clair ou nuageux avec moins de 0,25 cm de précipitation";
+
+std::string describe(Handler handler, const std::vector<std::string> &fields)
+{
+    std::string out = "Button" + std::to_string(int(handler) + 1) + "Click on";
+    for (const std::string &text : fields)
+        out += " \"" + text + "\"";
+    return out;
+}
+
+// A window after start-up: north, winter, nothing forecast yet.
+ForecastState startState()
+{
+    return {.windDirection = forecast::WindDirection::N, .season = forecast::Season::Winter};
+}
+
+TEST(Click, CaptionsAndTheFieldsWrittenBack)
+{
+    const struct
+    {
+        Handler handler;
+        std::vector<std::string> before;
+        std::vector<std::string> after;
+        std::string caption;
+    } cases[] = {
+        {Handler::Button1Click,
+         {"101,5", "101,7"},
+         {"101,5", "101,7"},
+         "Temps Plus Frais\r\r" + kFair},
+        {Handler::Button1Click, {"-", "-"}, {"0", "0"}, "Sans changement"},
+        {Handler::Button2Click, {"15", "100", "1000"}, {"15", "100", "1000"}, "101,19 kPA"},
+        {Handler::Button2Click, {"-", "0", "1000"}, {"0", "0", "1000"}, "100 kPA"},
+        {Handler::Button2Click, {"-,", "-", "-"}, {"-,", "0", "0"}, "0 kPA"},
+        {Handler::Button3Click, {"30", "70"}, {"30", "70"}, "40,9°C"},
+        {Handler::Button3Click, {"0", "0"}, {"10", "0"}, "10°C"},
+        {Handler::Button4Click, {"25", "15"}, {"25", "15"}, "54%"},
+        {Handler::Button4Click, {"20", "25"}, {"20", "20"}, "100%"},
+        {Handler::Button5Click, {"30", "20"}, {"30", "20"}, "37,6°C"},
+        {Handler::Button5Click, {"5", "8"}, {"10", "10"}, "11,3°C"},
+        {Handler::Button6Click, {"-10", "20"}, {"-10", "20"}, "-17,9°C"},
+        {Handler::Button6Click, {"5", ","}, {"0", "6"}, "-2°C"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(describe(c.handler, c.before));
+        ForecastState state = startState();
+        const click::Outcome outcome = click::run(c.handler, c.before, state);
+        EXPECT_EQ(outcome.fields, c.after);
+        EXPECT_EQ(outcome.caption, c.caption);
+        EXPECT_FALSE(outcome.failure);
+    }
+}
+
+TEST(Click, TheFourFailuresKeepWhatWasWrittenBeforeThem)
+{
+    const struct
+    {
+        Handler handler;
+        std::vector<std::string> before;
+        std::vector<std::string> after;
+        FailureKind kind;
+        std::string message;
+    } cases[] = {
+        {Handler::Button1Click,
+         {"-", ""},
+         {"0", ""},
+         FailureKind::Convert,
+         "'' n'est pas une valeur en virgule flottante correcte"},
+        {Handler::Button1Click,
+         {"abc", "1.5"},
+         {"abc", "1.5"},
+         FailureKind::Convert,
+         "'1.5' n'est pas une valeur en virgule flottante correcte"},
+        {Handler::Button1Click,
+         {"0", "1e38"},
+         {"0", "1e38"},
+         FailureKind::Overflow,
+         "Débordement en virgule flottante"},
+        {Handler::Button2Click,
+         {"-561,3", "100", "-"},
+         {"-561,3", "100", "0"},
+         FailureKind::ZeroDivide,
+         "Division par zéro en virgule flottante"},
+        {Handler::Button2Click,
+         {"-561,3", "0", "1000"},
+         {"-561,3", "0", "1000"},
+         FailureKind::InvalidOp,
+         "Opération en virgule flottante incorrecte"},
+        {Handler::Button6Click,
+         {"-", "20"},
+         {"-", "20"},
+         FailureKind::Convert,
+         "'-' n'est pas une valeur en virgule flottante correcte"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(describe(c.handler, c.before));
+        ForecastState state = startState();
+        const click::Outcome outcome = click::run(c.handler, c.before, state);
+        EXPECT_EQ(outcome.fields, c.after);
+        EXPECT_FALSE(outcome.caption);
+        ASSERT_TRUE(outcome.failure);
+        EXPECT_EQ(outcome.failure->kind, c.kind);
+        EXPECT_EQ(outcome.failure->message, c.message);
+        EXPECT_EQ(state, startState()) << "a failed click changes no selector";
+    }
+}
+
+TEST(Click, AFailureIsRaisedAgainAsItsOwnException)
+{
+    ForecastState state = startState();
+    const click::Outcome convert = click::run(Handler::Button4Click, {"", "30"}, state);
+    ASSERT_TRUE(convert.failure);
+    EXPECT_EQ(convert.failure->rejectedText, "");
+    try {
+        convert.failure->raise();
+        ADD_FAILURE() << "nothing raised";
+    } catch (const numtext::EConvertError &error) {
+        EXPECT_EQ(error.text(), "");
+    }
+    const click::Outcome zero = click::run(Handler::Button2Click, {"-561,3", "100", "1000"}, state);
+    ASSERT_TRUE(zero.failure);
+    EXPECT_THROW(zero.failure->raise(), numtext::EZeroDivide);
+}
+
+TEST(Click, TheForecastUsesAndUpdatesTheSelectors)
+{
+    ForecastState state = startState();
+    state.windDirection = forecast::WindDirection::NO;
+    EXPECT_EQ(click::run(Handler::Button1Click, {"102,2", "102,4"}, state).caption,
+              "Temps Beaucoup Plus Froid\r\r" + kFair);
+    EXPECT_EQ(state.pressureTrend, forecast::PressureTrend::Rising);
+    EXPECT_EQ(state.northAmericaBand, forecast::NorthAmericaBand::High);
+    EXPECT_EQ(state.europeBand, forecast::EuropeBand::High);
+
+    state.windDirection = forecast::WindDirection::N;
+    EXPECT_EQ(
+        click::run(Handler::Button1Click, {"0", "101"}, state, ForecastRegion::Europe).caption,
+        "Neige ou giboulées.\r\rTemps froid.");
+
+    // The calculators leave the selectors alone.
+    const ForecastState before = state;
+    click::run(Handler::Button2Click, {"15", "100", "1000"}, state);
+    EXPECT_EQ(state, before);
+}
+
+TEST(Click, NoTextForUnsetCodesIsNoCaptionAndNoFailure)
+{
+    ForecastState state; // as at process start
+    const click::Outcome outcome = click::run(Handler::Button1Click, {"101", "101"}, state);
+    EXPECT_FALSE(outcome.caption);
+    EXPECT_FALSE(outcome.failure);
+    EXPECT_EQ(state.northAmericaBand, forecast::NorthAmericaBand::Low);
+}
+
+TEST(Click, EachHandlerTakesItsOwnNumberOfFields)
+{
+    ForecastState state = startState();
+    EXPECT_THROW(click::run(Handler::Button2Click, {"1", "2"}, state), std::invalid_argument);
+    EXPECT_THROW(click::run(Handler::Button6Click, {"1", "2", "3"}, state), std::invalid_argument);
+}
+
+} // namespace
