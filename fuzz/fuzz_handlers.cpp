@@ -12,12 +12,10 @@
 
 #include "fuzz_check.h"
 
-#include "calc/humidity.h"
-#include "calc/sea_level.h"
-#include "calc/wind_chill.h"
+#include "click/click.h"
 #include "forecast/europe_table.h"
-#include "forecast/forecast_click.h"
 #include "forecast/north_america_key.h"
+#include "numtext/failures.h"
 #include "numtext/float_text.h"
 
 #include <cmath>
@@ -30,6 +28,9 @@
 
 namespace {
 
+using click::FailureKind;
+using click::Handler;
+using click::Outcome;
 using forecast::ForecastRegion;
 using forecast::ForecastState;
 using fuzz::check;
@@ -74,48 +75,31 @@ Input readInput(std::string_view data)
 
 // ---- What a click gave ------------------------------------------------------------------------
 
-enum class Report { None, Convert, InvalidOp, ZeroDivide, Overflow };
-
-struct Click
+// Runs a button's handler as the window does. Anything but a caption or one of the four reports
+// is a finding.
+Outcome run(Handler handler, std::string_view name, const std::vector<std::string> &fields,
+            ForecastState &state, ForecastRegion region = ForecastRegion::NorthAmerica)
 {
-    std::string caption; // on success
-    Report report = Report::None;
-    std::string quotedText; // the text EConvertError quotes
-};
-
-template<typename Call> Click click(std::string_view name, Call &&call)
-{
-    Click result;
     try {
-        result.caption = fuzz::guarded(name, call);
-    } catch (const numtext::EConvertError &error) {
-        result.report = Report::Convert;
-        result.quotedText = error.text();
-    } catch (const numtext::EInvalidOp &) {
-        result.report = Report::InvalidOp;
-    } catch (const numtext::EZeroDivide &) {
-        result.report = Report::ZeroDivide;
-    } catch (const numtext::EOverflow &) {
-        result.report = Report::Overflow;
+        return fuzz::guarded(name, [&] { return click::run(handler, fields, state, region); });
     } catch (const numtext::Failure &failure) {
         fuzz::fail(std::string(name) + " raises a report that is not one of the four",
                    failure.message());
     }
-    return result;
 }
 
-std::string describe(const Click &click)
+std::string describe(const Outcome &outcome)
 {
-    switch (click.report) {
-    case Report::None:
-        return "caption " + quoted(click.caption);
-    case Report::Convert:
-        return "EConvertError on " + quoted(click.quotedText);
-    case Report::InvalidOp:
+    if (!outcome.failure)
+        return outcome.caption ? "caption " + quoted(*outcome.caption) : "no caption";
+    switch (outcome.failure->kind) {
+    case FailureKind::Convert:
+        return "EConvertError on " + quoted(outcome.failure->rejectedText);
+    case FailureKind::InvalidOp:
         return "EInvalidOp";
-    case Report::ZeroDivide:
+    case FailureKind::ZeroDivide:
         return "EZeroDivide";
-    case Report::Overflow:
+    case FailureKind::Overflow:
         return "EOverflow";
     }
     return "?";
@@ -130,9 +114,10 @@ std::string describe(const std::vector<std::string> &texts)
 }
 
 // A caption: a number as FloatToStr shows it, then the unit. Returns the number.
-long double captionNumber(std::string_view name, const Click &click, std::string_view unit)
+long double captionNumber(std::string_view name, const Outcome &outcome, std::string_view unit)
 {
-    const std::string_view caption = click.caption;
+    check(outcome.caption.has_value(), std::string(name) + " succeeds without a caption", "");
+    const std::string_view caption = *outcome.caption;
     const bool hasUnit = caption.size() > unit.size() && caption.ends_with(unit);
     check(hasUnit, std::string(name) + " gives a caption without its unit", quoted(caption));
     const std::string_view number = caption.substr(0, caption.size() - unit.size());
@@ -147,7 +132,7 @@ long double captionNumber(std::string_view name, const Click &click, std::string
 // beyond the range of the format that stores it, stops the click with that report.
 struct Reads
 {
-    Report report = Report::None;
+    std::optional<FailureKind> report;
     std::string quotedText;
     std::vector<long double> values; // the values read before any failure
 };
@@ -158,12 +143,12 @@ Reads readFields(const std::vector<std::string> &texts, long double limit)
     for (const auto &text : texts) {
         const auto value = fuzz::converted(text);
         if (!value) {
-            reads.report = Report::Convert;
+            reads.report = FailureKind::Convert;
             reads.quotedText = text;
             return reads;
         }
         if (std::fabs(value->value()) >= limit) {
-            reads.report = Report::Overflow;
+            reads.report = FailureKind::Overflow;
             return reads;
         }
         reads.values.push_back(value->value());
@@ -188,10 +173,16 @@ Reads readDoubles(const std::vector<std::string> &texts)
     return reads;
 }
 
-bool sameReport(const Click &click, const Reads &reads)
+std::optional<FailureKind> reportOf(const Outcome &outcome)
 {
-    return click.report == reads.report
-        && (reads.report != Report::Convert || click.quotedText == reads.quotedText);
+    return outcome.failure ? std::optional(outcome.failure->kind) : std::nullopt;
+}
+
+bool sameReport(const Outcome &outcome, const Reads &reads)
+{
+    return reportOf(outcome) == reads.report
+        && (reads.report != FailureKind::Convert
+            || outcome.failure->rejectedText == reads.quotedText);
 }
 
 // ---- The forecast button ----------------------------------------------------------------------
@@ -247,52 +238,49 @@ std::string describe(const ForecastState &s)
 ForecastState checkForecast(const Input &input, ForecastRegion region)
 {
     const std::vector<std::string> before = {input.fields[0], input.fields[1]};
-    forecast::ForecastFields fields{before[0], before[1]};
     ForecastState state = input.state;
-    const Click result = click("forecastClick", [&] {
-        const auto caption = forecast::forecastClick(fields, region, state);
-        check(caption.has_value(), "forecastClick finds no text for valid selectors",
-              describe(input.state));
-        return *caption;
-    });
+    const Outcome result = run(Handler::Button1Click, "Button1Click", before, state, region);
+    const std::vector<std::string> &fields = result.fields;
     const std::string context = describe(before) + ", " + describe(input.state) + " -> "
         + describe(result) + ", " + describe(state);
 
-    check(fields.first == lonelyMinusReplaced(before[0])
-              && fields.later == lonelyMinusReplaced(before[1]),
-          "forecastClick rewrites a field other than a lone \"-\"",
-          context + ", fields " + describe({fields.first, fields.later}));
+    check(result.failure || result.caption.has_value(),
+          "Button1Click finds no text for valid selectors", context);
+    check(fields[0] == lonelyMinusReplaced(before[0])
+              && fields[1] == lonelyMinusReplaced(before[1]),
+          "Button1Click rewrites a field other than a lone \"-\"",
+          context + ", fields " + describe(fields));
     check(state.windDirection == input.state.windDirection && state.season == input.state.season,
-          "forecastClick changes the direction or the season", context);
+          "Button1Click changes the direction or the season", context);
 
     // The later reading is converted first, then the first one; r must fit a 32-bit float.
-    const Reads reads = readExtended({fields.later, fields.first});
+    const Reads reads = readExtended({fields[1], fields[0]});
     Reads expected = reads;
     long double r = 0;
-    if (reads.report == Report::None) {
+    if (!reads.report) {
         r = (reads.values[0] - reads.values[1]) * 10;
         using Float = std::numeric_limits<float>;
         if (!std::isfinite(r)
             || std::fabs(r) >= fuzz::overflowThreshold<Float::digits, Float::max_exponent>())
-            expected.report = Report::Overflow;
+            expected.report = FailureKind::Overflow;
     }
-    check(sameReport(result, expected), "forecastClick gives another outcome than its readings",
+    check(sameReport(result, expected), "Button1Click gives another outcome than its readings",
           context);
-    if (result.report != Report::None) {
+    if (result.failure) {
         check(state.pressureTrend == input.state.pressureTrend
                   && state.northAmericaBand == input.state.northAmericaBand
                   && state.europeBand == input.state.europeBand,
-              "a failed forecastClick changes the selectors", context);
+              "a failed Button1Click changes the selectors", context);
         return state;
     }
     const long double p = reads.values[0];
     check(state.pressureTrend == expectedTrend(static_cast<float>(r)),
-          "forecastClick classifies the trend wrongly", context);
+          "Button1Click classifies the trend wrongly", context);
     check(forecast::codeOf(state.northAmericaBand) == expectedNorthAmericaBand(p)
               && forecast::codeOf(state.europeBand) == expectedEuropeBand(p),
-          "forecastClick classifies the later reading wrongly", context);
-    check(forecastTexts(region).contains(result.caption),
-          "forecastClick gives a text that is not in its region's table", context);
+          "Button1Click classifies the later reading wrongly", context);
+    check(forecastTexts(region).contains(*result.caption),
+          "Button1Click gives a text that is not in its region's table", context);
     return state;
 }
 
@@ -301,53 +289,57 @@ ForecastState checkForecast(const Input &input, ForecastRegion region)
 void checkSeaLevel(const Input &input)
 {
     const std::vector<std::string> before(input.fields.begin() + 2, input.fields.begin() + 5);
-    calc::SeaLevelFields fields{before[0], before[1], before[2]};
-    const Click result = click("seaLevelPressure", [&] { return calc::seaLevelPressure(fields); });
-    const std::vector<std::string> after = {fields.temperature, fields.altitude, fields.pressure};
+    ForecastState state = input.state;
+    const Outcome result = run(Handler::Button2Click, "Button2Click", before, state);
+    const std::vector<std::string> &after = result.fields;
     const std::string context
         = describe(before) + " -> " + describe(result) + ", " + describe(after);
 
     for (std::size_t k = 0; k < before.size(); ++k)
         check(after[k] == lonelyMinusReplaced(before[k]),
-              "seaLevelPressure rewrites a field other than a lone \"-\"", context);
+              "Button2Click rewrites a field other than a lone \"-\"", context);
+    check(state == input.state, "Button2Click changes the forecast selectors", context);
 
     // The three conversions are interleaved with the arithmetic: a conversion report quotes the
     // first text that does not convert, and every other outcome needs the temperature read.
     const Reads reads = readExtended(after);
-    if (result.report == Report::Convert)
-        check(reads.report == Report::Convert && reads.quotedText == result.quotedText,
-              "seaLevelPressure quotes a text that is not the first bad one", context);
+    if (reportOf(result) == FailureKind::Convert)
+        check(reads.report == FailureKind::Convert
+                  && reads.quotedText == result.failure->rejectedText,
+              "Button2Click quotes a text that is not the first bad one", context);
     else
-        check(!reads.values.empty() && (result.report != Report::None || reads.values.size() == 3),
-              "seaLevelPressure goes past a text that does not convert", context);
-    if (result.report == Report::None)
-        captionNumber("seaLevelPressure", result, " kPA");
+        check(!reads.values.empty() && (result.failure || reads.values.size() == 3),
+              "Button2Click goes past a text that does not convert", context);
+    if (!result.failure)
+        captionNumber("Button2Click", result, " kPA");
 }
 
 // ---- The humidity and wind-chill buttons ------------------------------------------------------
 
 // A button that reads two fields as doubles, then forces them to bounds. expectedAfter gives the
 // texts the rules write, from the two values read.
-template<typename Call, typename Rules>
-Click checkBoundedButton(std::string_view name, const std::vector<std::string> &before,
-                         std::vector<std::string *> fields, Call &&call, Rules &&expectedAfter)
+template<typename Rules>
+Outcome checkBoundedButton(Handler handler, std::string_view name, const Input &input,
+                           std::size_t firstField, Rules &&expectedAfter)
 {
-    const Click result = click(name, call);
-    std::vector<std::string> after;
-    for (const auto *field : fields)
-        after.push_back(*field);
+    const std::vector<std::string> before
+        = {input.fields[firstField], input.fields[firstField + 1]};
+    ForecastState state = input.state;
+    const Outcome result = run(handler, name, before, state);
+    const std::vector<std::string> &after = result.fields;
     const std::string context
         = describe(before) + " -> " + describe(result) + ", " + describe(after);
+    check(state == input.state, std::string(name) + " changes the forecast selectors", context);
 
     // Both values are read before any field is rewritten.
     const Reads reads = readDoubles(before);
-    if (reads.report != Report::None) {
+    if (reads.report) {
         check(sameReport(result, reads), std::string(name) + " fails otherwise than its reading",
               context);
         check(after == before, std::string(name) + " rewrites a field and fails reading", context);
         return result;
     }
-    check(result.report != Report::Convert,
+    check(reportOf(result) != FailureKind::Convert,
           std::string(name) + " reports a conversion of texts that convert", context);
     // The bounds come before any arithmetic, so they are written whatever follows them.
     const std::vector<std::string> expected
@@ -365,17 +357,15 @@ std::string shownDouble(long double value)
 
 void checkHumidex(const Input &input)
 {
-    const std::vector<std::string> before = {input.fields[5], input.fields[6]};
-    calc::HumidexFields fields{before[0], before[1]};
-    const Click result = checkBoundedButton(
-        "humidexFromHumidity", before, {&fields.temperature, &fields.humidity},
-        [&] { return calc::humidexFromHumidity(fields); },
+    const Outcome result = checkBoundedButton(
+        Handler::Button3Click, "Button3Click", input, 5,
         [](const auto &texts, long double t, long double rh) {
             return std::vector<std::string>{t < 10 ? "10" : texts[0], rh > 100 ? "100" : texts[1]};
         });
-    if (result.report == Report::None)
-        check(captionNumber("humidexFromHumidity", result, "°C") >= 10,
-              "humidexFromHumidity shows a humidex below 10", describe(before));
+    if (!result.failure)
+        check(captionNumber("Button3Click", result, "°C") >= 10,
+              "Button3Click shows a humidex below 10",
+              describe({input.fields[5], input.fields[6]}) + " -> " + describe(result));
 }
 
 std::vector<std::string> dewPointBoundsOfRelativeHumidity(const std::vector<std::string> &texts,
@@ -393,46 +383,39 @@ std::vector<std::string> dewPointBoundsOfHumidex(const std::vector<std::string> 
     return {t < 10 ? "10" : texts[0], dewPoint};
 }
 
+// Both dew-point buttons read the same two fields, each from the texts as they were.
 void checkDewPoint(const Input &input)
 {
-    const std::vector<std::string> before = {input.fields[7], input.fields[8]};
-
-    calc::DewPointFields relative{before[0], before[1]};
-    const Click rh = checkBoundedButton(
-        "relativeHumidity", before, {&relative.temperature, &relative.dewPoint},
-        [&] { return calc::relativeHumidity(relative); }, dewPointBoundsOfRelativeHumidity);
-    if (rh.report == Report::None) {
-        const long double shown = captionNumber("relativeHumidity", rh, "%");
+    const Outcome rh = checkBoundedButton(Handler::Button4Click, "Button4Click", input, 7,
+                                          dewPointBoundsOfRelativeHumidity);
+    if (!rh.failure) {
+        const long double shown = captionNumber("Button4Click", rh, "%");
         // Typed values are never negative; for them the humidity lies between 0 and 100 %.
-        const Reads reads = readDoubles(before);
+        const Reads reads = readDoubles({input.fields[7], input.fields[8]});
         if (reads.values[0] >= 0 && reads.values[1] >= 0)
-            check(shown >= 0 && shown <= 100, "relativeHumidity shows a value beyond 0 to 100 %",
-                  describe(before) + " -> " + quoted(rh.caption));
+            check(shown >= 0 && shown <= 100, "Button4Click shows a value beyond 0 to 100 %",
+                  describe({input.fields[7], input.fields[8]}) + " -> " + describe(rh));
     }
 
-    calc::DewPointFields humidex{before[0], before[1]};
-    const Click h = checkBoundedButton(
-        "humidexFromDewPoint", before, {&humidex.temperature, &humidex.dewPoint},
-        [&] { return calc::humidexFromDewPoint(humidex); }, dewPointBoundsOfHumidex);
-    if (h.report == Report::None)
-        check(captionNumber("humidexFromDewPoint", h, "°C") >= 10,
-              "humidexFromDewPoint shows a humidex below 10", describe(before));
+    const Outcome h = checkBoundedButton(Handler::Button5Click, "Button5Click", input, 7,
+                                         dewPointBoundsOfHumidex);
+    if (!h.failure)
+        check(captionNumber("Button5Click", h, "°C") >= 10, "Button5Click shows a humidex below 10",
+              describe({input.fields[7], input.fields[8]}) + " -> " + describe(h));
 }
 
 void checkWindChill(const Input &input)
 {
-    const std::vector<std::string> before = {input.fields[9], input.fields[10]};
-    calc::WindChillFields fields{before[0], before[1]};
-    const Click result = checkBoundedButton(
-        "windChill", before, {&fields.temperature, &fields.speed},
-        [&] { return calc::windChill(fields); },
+    const Outcome result = checkBoundedButton(
+        Handler::Button6Click, "Button6Click", input, 9,
         [](const auto &texts, long double t, long double v) {
             return std::vector<std::string>{t > 0 ? "0" : texts[0], v < 6 ? "6" : texts[1]};
         });
     // With T at most 0 and V at least 6 the wind chill is at most about -2.02.
-    if (result.report == Report::None)
-        check(captionNumber("windChill", result, "°C") <= -2, "windChill shows a value above -2",
-              describe(before) + " -> " + quoted(result.caption));
+    if (!result.failure)
+        check(captionNumber("Button6Click", result, "°C") <= -2,
+              "Button6Click shows a value above -2",
+              describe({input.fields[9], input.fields[10]}) + " -> " + describe(result));
 }
 
 } // namespace
