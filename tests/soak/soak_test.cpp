@@ -10,7 +10,8 @@
 //    with the character that the filter let through (a twin field without a filter shows it);
 //  - any other key (Delete, arrows, Home, End, shortcuts): what the twin field does with it;
 //  - a paste: the text goes in as it is, in place of the selection;
-//  - a button: the core run on copies of the texts the click reads. The error box must show
+//  - a button: the click run by the core (click::run) on copies of the texts it reads, as the
+//    window tests' fixture predicts it (predictClick). The error box must show
 //    exactly when the core throws, with the core's message; the caption and the field texts
 //    must be the core's;
 //  - a radio button or a tab: the rules of the direction, region and page switches.
@@ -27,11 +28,7 @@
 #include "odd_texts.h"
 #include "ui/form_fixture.h"
 
-#include "calc/humidity.h"
-#include "calc/sea_level.h"
-#include "calc/wind_chill.h"
-#include "forecast/forecast_click.h"
-#include "numtext/failures.h"
+#include "click/click.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -63,11 +60,6 @@ std::uint32_t fromEnvironment(const char *name, std::uint32_t fallback)
 {
     const char *value = std::getenv(name);
     return value && *value ? std::uint32_t(std::strtoul(value, nullptr, 10)) : fallback;
-}
-
-QString fromUtf8(const std::string &text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 // A text for a failure message: control characters escaped, long texts cut.
@@ -242,71 +234,6 @@ struct Field
     bool takesMinus;
 };
 
-// What a click must do, from the core run on copies of the texts it reads.
-struct Outcome
-{
-    std::vector<std::pair<QLineEdit *, QString>> read;
-    std::vector<std::pair<QLineEdit *, QString>> rewritten;
-    // The new caption of the button, or of the forecast label; none when nothing is written.
-    std::optional<QString> result;
-    // The text of the error box, when the core throws.
-    std::optional<QString> failure;
-    forecast::ForecastState state;
-};
-
-template<typename Fields> struct Reads
-{
-    QLineEdit *edit;
-    std::string Fields::*text;
-};
-
-template<typename Fields, typename Core>
-Outcome predictClick(const std::vector<Reads<Fields>> &reads, forecast::ForecastState state,
-                     Core core)
-{
-    Outcome outcome;
-    Fields fields;
-    for (const Reads<Fields> &read : reads) {
-        outcome.read.emplace_back(read.edit, read.edit->text());
-        fields.*read.text = read.edit->text().toStdString();
-    }
-    const Fields before = fields;
-    try {
-        if (const std::optional<std::string> result = core(fields, state))
-            outcome.result = fromUtf8(*result);
-    } catch (const numtext::Failure &failure) {
-        outcome.failure = fromUtf8(numtext::errorBoxText(failure.message()));
-    }
-    outcome.state = state;
-    for (const Reads<Fields> &read : reads) {
-        if (fields.*read.text != before.*read.text)
-            outcome.rewritten.emplace_back(read.edit, fromUtf8(fields.*read.text));
-    }
-    return outcome;
-}
-
-// A push button, the page that shows it, where its result goes and how to predict a click.
-struct Button
-{
-    QPushButton *button;
-    int tab;
-    QWidget *resultWidget;
-    std::function<Outcome()> predict;
-};
-
-// The button of a calculator: its result becomes its caption; the forecast state stays.
-template<typename Fields>
-Button calculatorButton(const TForm1 &form, QPushButton *button, int tab,
-                        std::vector<Reads<Fields>> reads, std::string (*core)(Fields &))
-{
-    return {button, tab, button, [&form, reads, core] {
-                return predictClick(reads, form.forecastState(),
-                                    [core](Fields &fields, forecast::ForecastState &) {
-                                        return std::optional<std::string>(core(fields));
-                                    });
-            }};
-}
-
 // Every text a handler writes: the fields, the button captions and the forecast.
 struct WindowTexts
 {
@@ -351,7 +278,7 @@ protected:
     std::string typeText(Dice &dice, const Field &field);
     std::string paste(Dice &dice, const Field &field);
     std::string clickInField(Dice &dice, const Field &field);
-    std::string clickButton(Dice &dice, const Button &button);
+    std::string clickButton(Dice &dice, const ButtonClick &button);
     std::string clickRadio(Dice &dice);
     std::string clickTab(Dice &dice);
     std::string keyInMemo(Dice &dice);
@@ -365,11 +292,11 @@ protected:
 
     WindowTexts texts() const;
     std::vector<const Field *> shownFields() const;
-    std::vector<const Button *> shownButtons() const;
+    std::vector<const ButtonClick *> shownButtons() const;
     int fieldIndex(const QLineEdit *edit) const;
 
     std::vector<Field> m_fields;
-    std::vector<Button> m_buttons;
+    std::vector<ButtonClick> m_buttons;
     std::vector<RadioButton *> m_directions;
     std::vector<QWidget *> m_forecastPage;
     std::vector<QWidget *> m_otherPages;
@@ -400,44 +327,7 @@ void SoakTest::start(QDate today)
                 {f.Edit5, 0, false}, {f.Edit6, 4, false}, {f.Edit7, 4, false}, {f.Edit8, 4, false},
                 {f.Edit9, 4, false}, {f.Edit10, 5, true}, {f.Edit11, 5, false}};
 
-    using calc::DewPointFields;
-    using calc::HumidexFields;
-    using calc::SeaLevelFields;
-    using calc::WindChillFields;
-    using forecast::ForecastFields;
-    m_buttons = {
-        {f.Button1, 0, f.Label5,
-         [this, &f] {
-             const auto region = m_europe ? forecast::ForecastRegion::Europe
-                                          : forecast::ForecastRegion::NorthAmerica;
-             return predictClick<ForecastFields>(
-                 {{f.Edit1, &ForecastFields::first}, {f.Edit2, &ForecastFields::later}},
-                 f.forecastState(), [region](ForecastFields &fields, forecast::ForecastState &s) {
-                     return forecast::forecastClick(fields, region, s);
-                 });
-         }},
-        calculatorButton<SeaLevelFields>(f, f.Button2, 0,
-                                         {{f.Edit3, &SeaLevelFields::temperature},
-                                          {f.Edit4, &SeaLevelFields::altitude},
-                                          {f.Edit5, &SeaLevelFields::pressure}},
-                                         &calc::seaLevelPressure),
-        calculatorButton<HumidexFields>(
-            f, f.Button3, 4,
-            {{f.Edit6, &HumidexFields::temperature}, {f.Edit7, &HumidexFields::humidity}},
-            &calc::humidexFromHumidity),
-        calculatorButton<DewPointFields>(
-            f, f.Button4, 4,
-            {{f.Edit8, &DewPointFields::temperature}, {f.Edit9, &DewPointFields::dewPoint}},
-            &calc::relativeHumidity),
-        calculatorButton<DewPointFields>(
-            f, f.Button5, 4,
-            {{f.Edit8, &DewPointFields::temperature}, {f.Edit9, &DewPointFields::dewPoint}},
-            &calc::humidexFromDewPoint),
-        calculatorButton<WindChillFields>(
-            f, f.Button6, 5,
-            {{f.Edit10, &WindChillFields::temperature}, {f.Edit11, &WindChillFields::speed}},
-            &calc::windChill),
-    };
+    m_buttons = buttonClicks();
 
     m_directions = {f.RadioButton1, f.RadioButton2, f.RadioButton3, f.RadioButton4,
                     f.RadioButton5, f.RadioButton6, f.RadioButton7, f.RadioButton8};
@@ -460,7 +350,7 @@ WindowTexts SoakTest::texts() const
     WindowTexts result;
     for (const Field &field : m_fields)
         result.fields.push_back(field.edit->text());
-    for (const Button &button : m_buttons)
+    for (const ButtonClick &button : m_buttons)
         result.buttons.push_back(button.button->text());
     result.forecast = form->Label5->caption();
     return result;
@@ -476,10 +366,10 @@ std::vector<const Field *> SoakTest::shownFields() const
     return result;
 }
 
-std::vector<const Button *> SoakTest::shownButtons() const
+std::vector<const ButtonClick *> SoakTest::shownButtons() const
 {
-    std::vector<const Button *> result;
-    for (const Button &button : m_buttons) {
+    std::vector<const ButtonClick *> result;
+    for (const ButtonClick &button : m_buttons) {
         if (button.tab == m_tab)
             result.push_back(&button);
     }
@@ -709,29 +599,34 @@ std::string SoakTest::clickInField(Dice &dice, const Field &field)
     return "clicks in " + field.edit->objectName().toStdString();
 }
 
-std::string SoakTest::clickButton(Dice &dice, const Button &button)
+std::string SoakTest::clickButton(Dice &dice, const ButtonClick &button)
 {
-    const Outcome outcome = button.predict();
+    const PredictedClick predicted = predictClick(
+        button,
+        m_europe ? forecast::ForecastRegion::Europe : forecast::ForecastRegion::NorthAmerica);
+    const std::optional<QString> failure = predicted.boxText();
     WindowTexts expected = texts();
-    for (const auto &[edit, text] : outcome.rewritten)
-        expected.fields[std::size_t(fieldIndex(edit))] = text;
-    if (outcome.result && !outcome.failure) {
-        if (button.resultWidget == form->Label5)
-            expected.forecast = *outcome.result;
+    for (std::size_t i = 0; i < button.fields.size(); ++i) {
+        QString &field = expected.fields[std::size_t(fieldIndex(button.fields[i]))];
+        field = predicted.fieldAfter(i, field);
+    }
+    if (const std::optional<QString> caption = predicted.caption()) {
+        if (button.handler == click::Handler::Button1Click)
+            expected.forecast = *caption;
         else
-            expected.buttons[std::size_t(&button - m_buttons.data())] = *outcome.result;
+            expected.buttons[std::size_t(&button - m_buttons.data())] = *caption;
     }
     std::string action = "clicks " + button.button->objectName().toStdString() + " with";
-    for (const auto &[edit, text] : outcome.read)
+    for (std::size_t i = 0; i < button.fields.size(); ++i)
         action.append(" ")
-            .append(edit->objectName().toStdString())
+            .append(button.fields[i]->objectName().toStdString())
             .append(" ")
-            .append(quoted(text));
+            .append(quoted(button.fields[i]->text()));
 
     // Now and then a failing click shows the program's own box: modal, closed from inside its
     // event loop by its OK button, as a user would.
     std::optional<Application::Presenter> recording;
-    if (outcome.failure && dice.chance(3)) {
+    if (failure && dice.chance(3)) {
         action += " (the program's box)";
         recording = Application::instance()->setPresenter(&Application::showErrorBox);
         QTimer::singleShot(0, form.get(), [this] {
@@ -748,13 +643,13 @@ std::string SoakTest::clickButton(Dice &dice, const Button &button)
 
     expectOnlyChanged(expected);
     const std::size_t boxesBefore = m_boxes;
-    if (outcome.failure) {
+    if (failure) {
         ++m_boxes;
         EXPECT_EQ(boxes.size(), m_boxes)
-            << action << ": no error box, expected " << quoted(*outcome.failure);
+            << action << ": no error box, expected " << quoted(*failure);
         if (boxes.size() == m_boxes) {
             EXPECT_EQ(boxes.back().caption, "Barolune") << action;
-            EXPECT_TRUE(boxes.back().text == *outcome.failure)
+            EXPECT_TRUE(boxes.back().text == *failure)
                 << action << ": the box reads " << quoted(boxes.back().text);
         }
     } else {
@@ -762,14 +657,14 @@ std::string SoakTest::clickButton(Dice &dice, const Button &button)
             << action << ": unexpected error box " << quoted(boxes.back().text);
     }
     const forecast::ForecastState &state = form->forecastState();
-    EXPECT_EQ(state.windDirection, outcome.state.windDirection) << action;
-    EXPECT_EQ(state.pressureTrend, outcome.state.pressureTrend) << action;
-    EXPECT_EQ(state.northAmericaBand, outcome.state.northAmericaBand) << action;
-    EXPECT_EQ(state.europeBand, outcome.state.europeBand) << action;
-    EXPECT_EQ(state.season, outcome.state.season) << action;
-    if (button.button == form->Button1 && !outcome.failure)
+    EXPECT_EQ(state.windDirection, predicted.state.windDirection) << action;
+    EXPECT_EQ(state.pressureTrend, predicted.state.pressureTrend) << action;
+    EXPECT_EQ(state.northAmericaBand, predicted.state.northAmericaBand) << action;
+    EXPECT_EQ(state.europeBand, predicted.state.europeBand) << action;
+    EXPECT_EQ(state.season, predicted.state.season) << action;
+    if (button.button == form->Button1 && !failure)
         m_forecastMade = true;
-    return action + (outcome.failure ? ": error box" : "");
+    return action + (failure ? ": error box" : "");
 }
 
 std::string SoakTest::clickRadio(Dice &dice)
@@ -835,7 +730,7 @@ std::string SoakTest::keyInMemo(Dice &dice)
 std::string SoakTest::act(Dice &dice)
 {
     const std::vector<const Field *> fields = shownFields();
-    const std::vector<const Button *> buttons = shownButtons();
+    const std::vector<const ButtonClick *> buttons = shownButtons();
     const int onFields = fields.empty() ? 0 : 1;
     enum Action {
         Key,

@@ -43,7 +43,7 @@ protected:
             const QString captionBefore = button->text();
             for (std::size_t i = 0; i < fields.size(); ++i)
                 fields[i]->setText(QString::fromUtf8(c.before[i]));
-            click(button);
+            clickAsTheCore(button);
             for (std::size_t i = 0; i < fields.size(); ++i)
                 EXPECT_EQ(fields[i]->text(), QString::fromUtf8(c.after[i]))
                     << fields[i]->objectName().toStdString();
@@ -95,7 +95,7 @@ TEST_F(CalculatorsTest, HumidexFromRelativeHumidityBoundsAndFailure)
     clickTab(4);
     form->Edit6->setText("30");
     form->Edit7->setText("150");
-    click(form->Button3);
+    clickAsTheCore(form->Button3);
     EXPECT_EQ(form->Edit7->text(), "100");
     EXPECT_TRUE(boxes.empty());
     const QString result = form->Button3->text();
@@ -103,7 +103,7 @@ TEST_F(CalculatorsTest, HumidexFromRelativeHumidityBoundsAndFailure)
 
     form->Edit6->setText("5");
     form->Edit7->setText("1.5");
-    click(form->Button3);
+    clickAsTheCore(form->Button3);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, conversionBox("1.5"));
     EXPECT_EQ(form->Edit6->text(), "5") << "both conversions come before any bound";
@@ -160,7 +160,7 @@ TEST_F(CalculatorsTest, TypedCommaIntoEmptyWindSpeedBecomesTheLowerBound)
     clickTab(5);
     retype(form->Edit11, ",");
     EXPECT_EQ(form->Edit11->text(), ",");
-    click(form->Button6);
+    clickAsTheCore(form->Button6);
     EXPECT_EQ(form->Edit11->text(), "6");
     EXPECT_EQ(form->Button6->text(), QString::fromUtf8("-2°C"));
 }
@@ -170,7 +170,7 @@ TEST_F(CalculatorsTest, NegativeTemperatureTypedForTheSeaLevelPressure)
     retype(form->Edit3, "-10");
     retype(form->Edit4, "1000");
     retype(form->Edit5, "900");
-    click(form->Button2);
+    clickAsTheCore(form->Button2);
     EXPECT_EQ(form->Button2->text(), "101,87 kPA");
     EXPECT_TRUE(boxes.empty());
 }

@@ -37,13 +37,13 @@ protected:
     {
         retype(form->Edit1, first);
         retype(form->Edit2, later);
-        click(form->Button1);
+        clickAsTheCore(form->Button1);
     }
 };
 
 TEST_F(ForecastTest, DesignValuesForecastNoChange)
 {
-    click(form->Button1);
+    clickAsTheCore(form->Button1);
     EXPECT_EQ(form->Label5->caption(), kNoChange);
     EXPECT_EQ(form->Label5->text(), kNoChange);
     const forecast::ForecastState &state = form->forecastState();
@@ -112,7 +112,7 @@ TEST_F(ForecastTest, EuropeanTableForTheSeasonOfStartUp)
         click(direction(code));
         click(form->RadioButton10);
         retype(form->Edit2, later);
-        click(form->Button1);
+        clickAsTheCore(form->Button1);
         EXPECT_EQ(form->Label5->caption(), caption);
     }
     EXPECT_TRUE(boxes.empty());
@@ -127,7 +127,7 @@ TEST_F(ForecastTest, DirectionButtonChangesOnlyTheDirection)
     EXPECT_FALSE(form->RadioButton1->isChecked());
     EXPECT_EQ(form->forecastState().windDirection, forecast::WindDirection::NO);
     EXPECT_EQ(form->Label5->caption(), before);
-    click(form->Button1);
+    clickAsTheCore(form->Button1);
     // Rising, north-west, band 2.
     EXPECT_EQ(form->Label5->caption(), twoLines("Temps Plus Frais", kClearOrCloudy));
 }
@@ -168,7 +168,7 @@ TEST_F(ForecastTest, LoneMinusBecomesZeroEvenWhenTheClickFails)
         // A minus sign can only be pasted into these fields.
         form->Edit1->setText(first);
         form->Edit2->setText(later);
-        click(form->Button1);
+        clickAsTheCore(form->Button1);
         EXPECT_EQ(form->Edit1->text(), firstAfter);
         EXPECT_EQ(form->Edit2->text(), laterAfter);
         if (box) {
@@ -186,7 +186,7 @@ TEST_F(ForecastTest, HiddenFirstReadingStillCountsInEurope)
     retype(form->Edit1, "");
     click(form->RadioButton10);
     ASSERT_FALSE(shown(form->Edit1));
-    click(form->Button1);
+    clickAsTheCore(form->Button1);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, conversionBox(""));
     EXPECT_EQ(form->Label5->caption(), "Dans quelques heures ....");
@@ -195,7 +195,7 @@ TEST_F(ForecastTest, HiddenFirstReadingStillCountsInEurope)
 TEST_F(ForecastTest, NextClickAfterAFailureComputes)
 {
     form->Edit1->setText("abc");
-    click(form->Button1);
+    clickAsTheCore(form->Button1);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, conversionBox("abc"));
     forecast("101,5", "101,7");

@@ -1,11 +1,45 @@
 #include "form_fixture.h"
 
+#include "numtext/failures.h"
+
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QTest>
 
+#include <algorithm>
+
 namespace ui::test {
+
+namespace {
+
+QString fromUtf8(const std::string &text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+} // namespace
+
+QString PredictedClick::fieldAfter(std::size_t i, const QString &before) const
+{
+    // Compared as the click read it: a text that does not survive UTF-8 (a lone surrogate) is
+    // kept as it was when the click leaves it alone.
+    return outcome.fields[i] == read[i] ? before : fromUtf8(outcome.fields[i]);
+}
+
+std::optional<QString> PredictedClick::caption() const
+{
+    if (!outcome.caption)
+        return std::nullopt;
+    return fromUtf8(*outcome.caption);
+}
+
+std::optional<QString> PredictedClick::boxText() const
+{
+    if (!outcome.failure)
+        return std::nullopt;
+    return fromUtf8(numtext::errorBoxText(outcome.failure->message));
+}
 
 void FormTest::SetUp()
 {
@@ -75,6 +109,75 @@ void FormTest::retype(QLineEdit *field, const QString &text)
     while (!field->text().isEmpty())
         QTest::keyClick(field, Qt::Key_Delete);
     type(field, text);
+}
+
+std::vector<ButtonClick> FormTest::buttonClicks() const
+{
+    TForm1 &f = *form;
+    return {
+        {f.Button1, click::Handler::Button1Click, {f.Edit1, f.Edit2}, 0},
+        {f.Button2, click::Handler::Button2Click, {f.Edit3, f.Edit4, f.Edit5}, 0},
+        {f.Button3, click::Handler::Button3Click, {f.Edit6, f.Edit7}, 4},
+        {f.Button4, click::Handler::Button4Click, {f.Edit8, f.Edit9}, 4},
+        {f.Button5, click::Handler::Button5Click, {f.Edit8, f.Edit9}, 4},
+        {f.Button6, click::Handler::Button6Click, {f.Edit10, f.Edit11}, 5},
+    };
+}
+
+PredictedClick FormTest::predictClick(const ButtonClick &button,
+                                      forecast::ForecastRegion region) const
+{
+    PredictedClick predicted;
+    for (const QLineEdit *field : button.fields)
+        predicted.read.push_back(field->text().toStdString());
+    predicted.state = form->forecastState();
+    predicted.outcome = click::run(button.handler, predicted.read, predicted.state, region);
+    return predicted;
+}
+
+PredictedClick FormTest::clickAsTheCore(QPushButton *button)
+{
+    const std::vector<ButtonClick> all = buttonClicks();
+    const auto wired = std::find_if(all.begin(), all.end(),
+                                    [button](const ButtonClick &b) { return b.button == button; });
+    if (wired == all.end()) {
+        ADD_FAILURE() << "not a button of the window";
+        return {};
+    }
+    const std::string name = button->objectName().toStdString();
+    const auto captionShown
+        = [&] { return button == form->Button1 ? form->Label5->caption() : button->text(); };
+    const forecast::ForecastRegion region = form->RadioButton9->isChecked()
+        ? forecast::ForecastRegion::NorthAmerica
+        : forecast::ForecastRegion::Europe;
+    const PredictedClick predicted = predictClick(*wired, region);
+    std::vector<QString> before;
+    for (const QLineEdit *field : wired->fields)
+        before.push_back(field->text());
+    const QString captionBefore = captionShown();
+    const std::size_t boxesBefore = boxes.size();
+
+    click(button);
+
+    for (std::size_t i = 0; i < wired->fields.size(); ++i)
+        EXPECT_EQ(wired->fields[i]->text().toStdString(),
+                  predicted.fieldAfter(i, before[i]).toStdString())
+            << name << ": " << wired->fields[i]->objectName().toStdString();
+    EXPECT_EQ(captionShown().toStdString(),
+              predicted.caption().value_or(captionBefore).toStdString())
+        << name;
+    if (const auto text = predicted.boxText()) {
+        EXPECT_EQ(boxes.size(), boxesBefore + 1)
+            << name << ": expected the box " << text->toStdString();
+        if (boxes.size() == boxesBefore + 1) {
+            EXPECT_EQ(boxes.back().caption, "Barolune");
+            EXPECT_EQ(boxes.back().text.toStdString(), text->toStdString()) << name;
+        }
+    } else {
+        EXPECT_EQ(boxes.size(), boxesBefore) << name << ": unexpected error box";
+    }
+    EXPECT_EQ(form->forecastState(), predicted.state) << name;
+    return predicted;
 }
 
 } // namespace ui::test
