@@ -39,6 +39,12 @@ std::ostream &operator<<(std::ostream &out, Season code)
     return print(out, "Season", code);
 }
 
+std::ostream &operator<<(std::ostream &out, const ForecastState &state)
+{
+    return out << '{' << state.windDirection << ", " << state.pressureTrend << ", "
+               << state.northAmericaBand << ", " << state.europeBand << ", " << state.season << '}';
+}
+
 Season seasonOf(int month, int day)
 {
     // The season of days 1 to 20 of each month; from day 21 on, March, June, September and

@@ -128,6 +128,10 @@ struct ForecastState
     friend bool operator==(const ForecastState &, const ForecastState &) = default;
 };
 
+// For test messages: "{WindDirection 1, PressureTrend 0, NorthAmericaBand 0, EuropeBand 0,
+// Season 3}".
+std::ostream &operator<<(std::ostream &out, const ForecastState &state);
+
 // Which table the forecast reads: the checked region radio button.
 enum class ForecastRegion { NorthAmerica, Europe };
 

@@ -53,6 +53,19 @@ TEST(Season, Captions)
     EXPECT_FALSE(seasonCaption(static_cast<Season>(5)));
 }
 
+// The one state of the process starts with every code at 0: direction and season Unset, the
+// trend stable, both bands Unset.
+TEST(ForecastStateAtStart, EveryCodeIsZero)
+{
+    const ForecastState state;
+    EXPECT_EQ(codeOf(state.windDirection), 0);
+    EXPECT_EQ(codeOf(state.pressureTrend), 0);
+    EXPECT_EQ(codeOf(state.northAmericaBand), 0);
+    EXPECT_EQ(codeOf(state.europeBand), 0);
+    EXPECT_EQ(codeOf(state.season), 0);
+    EXPECT_EQ(state.pressureTrend, PressureTrend::Stable);
+}
+
 struct Trend
 {
     float r;
