@@ -8,6 +8,7 @@
 
 #include <initializer_list>
 #include <stdexcept>
+#include <utility>
 
 namespace click {
 
