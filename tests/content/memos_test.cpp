@@ -277,22 +277,28 @@ std::vector<std::string> seaLevelShows(const char *t, const char *z, const char 
     return {quoted(calc::seaLevelPressure(fields))};
 }
 
+// The same, with the vapour pressure and the excess the memo's formula gives on the way.
+std::vector<std::string> withSteps(std::vector<std::string> shows, const Humidex &formula)
+{
+    shows.push_back("e = " + shown(formula.e, 1, "~hPa"));
+    shows.push_back("h = " + shown(formula.h, 1));
+    return shows;
+}
+
 std::vector<std::string> humidexFromDewPointShows(const char *t, const char *td)
 {
     calc::DewPointFields fields{t, td};
-    const std::string caption = calc::humidexFromDewPoint(fields);
-    const Humidex formula = humidexFromDewPointFormula(std::stold(t), std::stold(td));
-    return {fields.temperature + "~°C", fields.dewPoint + "~°C",
-            "e = " + shown(formula.e, 1, "~hPa"), "h = " + shown(formula.h, 1), quoted(caption)};
+    const std::string caption = quoted(calc::humidexFromDewPoint(fields));
+    return withSteps({fields.temperature + "~°C", fields.dewPoint + "~°C", caption},
+                     humidexFromDewPointFormula(std::stold(t), std::stold(td)));
 }
 
 std::vector<std::string> humidexFromHumidityShows(const char *t, const char *rh)
 {
     calc::HumidexFields fields{t, rh};
-    const std::string caption = calc::humidexFromHumidity(fields);
-    const Humidex formula = humidexFromHumidityFormula(std::stold(t), std::stold(rh));
-    return {fields.temperature + "~°C", fields.humidity + "~%",
-            "e = " + shown(formula.e, 1, "~hPa"), "h = " + shown(formula.h, 1), quoted(caption)};
+    const std::string caption = quoted(calc::humidexFromHumidity(fields));
+    return withSteps({fields.temperature + "~°C", fields.humidity + "~%", caption},
+                     humidexFromHumidityFormula(std::stold(t), std::stold(rh)));
 }
 
 std::vector<std::string> relativeHumidityShows(const char *t, const char *td)
