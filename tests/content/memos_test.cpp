@@ -412,7 +412,6 @@ std::string folded(const std::string &text)
 struct DayEntry
 {
     int month; // 1 to 12
-    int day;
     std::size_t line; // of the "le N" header, from 1
     std::string header;
     std::vector<std::string> saying; // its lines, as stored
@@ -423,7 +422,7 @@ std::vector<DayEntry> dayEntries(const std::vector<std::string> &lines)
     const std::vector<std::string> months
         = {"Janvier",  "FÉVRIER", "MARS",      "AVRIL",   "MAI",      "JUIN",
            "JUILLIET", "AOÛT",    "SEPTEMBRE", "OCTOBRE", "NOVEMBRE", "DÉCEMBRE"};
-    const std::regex header(R"(^le (\d{1,2})(er)?( - .*)?$)");
+    const std::regex header(R"(^le \d{1,2}(er)?( - .*)?$)");
     std::vector<DayEntry> entries;
     int month = 0;
     for (std::size_t i = indexOf(lines, "DICTONS SELON LES JOURS DE L'ANNÉE", 0); i < lines.size();
@@ -432,10 +431,9 @@ std::vector<DayEntry> dayEntries(const std::vector<std::string> &lines)
             month = static_cast<int>(m - months.begin()) + 1;
             continue;
         }
-        std::smatch match;
-        if (month == 0 || !std::regex_match(lines[i], match, header))
+        if (month == 0 || !std::regex_match(lines[i], header))
             continue;
-        DayEntry entry{month, std::stoi(match[1].str()), i + 1, lines[i], {}};
+        DayEntry entry{month, i + 1, lines[i], {}};
         for (std::size_t k = i + 1; k < lines.size() && !lines[k].empty(); ++k)
             entry.saying.push_back(lines[k]);
         entries.push_back(entry);
@@ -464,8 +462,9 @@ TEST(Memo10Days, EverySayingStandsUnderItsDayWithoutALabel)
 {
     for (const DayEntry &entry : dayEntries(linesOf(10))) {
         for (const std::string &line : entry.saying) {
-            EXPECT_EQ(line.rfind("    ", 0), 0u) << where(entry) << ": " << line;
-            EXPECT_NE(line.substr(0, 5), "     ") << where(entry) << ": " << line;
+            // Indented by four blanks, never more.
+            EXPECT_TRUE(line.rfind("    ", 0) == 0 && line.size() > 4 && line[4] != ' ')
+                << where(entry) << ": " << line;
             const std::string text = trimmed(line);
             EXPECT_FALSE(!text.empty() && text.back() == ':') << where(entry) << ": " << line;
             EXPECT_EQ(line.find('"'), std::string::npos) << where(entry) << ": " << line;
@@ -496,6 +495,7 @@ TEST(Memo10Days, NoMovableFeastOnAFixedDate)
 TEST(Memo10Days, NoSayingIsToldTwice)
 {
     const auto lines = linesOf(10);
+    const std::regex number(R"(^\d+ )"); // "11- Quand ..." starts a numbered saying
     struct Sentence
     {
         std::size_t line;
@@ -515,7 +515,7 @@ TEST(Memo10Days, NoSayingIsToldTwice)
             if (!end && !stop)
                 continue;
             std::string words = folded(paragraph.substr(start, i - start));
-            words = std::regex_replace(words, std::regex(R"(^\d+ )"), ""); // "11- Quand ..."
+            words = std::regex_replace(words, number, "");
             if (std::count(words.begin(), words.end(), ' ') >= 2)
                 sentences.push_back({line, words});
             start = i + 1;
