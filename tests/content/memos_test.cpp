@@ -710,4 +710,170 @@ TEST(Memo9, TheLastClassNameHoldsTheTab)
     EXPECT_NE(std::find(lines.begin(), lines.end(), std::string(45, ' ')), lines.end());
 }
 
+// ---- Memo10: the sayings of the days ----
+
+// A text folded for comparing sayings: accents dropped, lower case, every run of
+// punctuation and spaces (non-breaking ones too) made one space.
+std::string folded(const std::string &text)
+{
+    static const std::string kLatin1 = "aaaaaaaceeeeiiiidnooooo ouuuuyts"
+                                       "aaaaaaaceeeeiiiidnooooo ouuuuyty";
+    std::string out;
+    const auto add = [&out](char c) {
+        if (c != ' ' || (!out.empty() && out.back() != ' '))
+            out += c;
+    };
+    for (long cp : codePoints(text)) {
+        if ((cp >= 'a' && cp <= 'z') || (cp >= '0' && cp <= '9'))
+            add(static_cast<char>(cp));
+        else if (cp >= 'A' && cp <= 'Z')
+            add(static_cast<char>(cp - 'A' + 'a'));
+        else if (cp >= 0xC0 && cp <= 0xFF)
+            add(kLatin1[static_cast<std::size_t>(cp - 0xC0)]);
+        else if (cp == 0x152 || cp == 0x153) {
+            add('o');
+            add('e');
+        } else
+            add(' ');
+    }
+    if (!out.empty() && out.back() == ' ')
+        out.pop_back();
+    return out;
+}
+
+struct DayEntry
+{
+    int month; // 1 to 12
+    std::size_t line; // of the "le N" header, from 1
+    std::string header;
+    std::vector<std::string> saying; // its lines, as stored
+};
+
+std::vector<DayEntry> dayEntries(const std::vector<std::string> &lines)
+{
+    const std::vector<std::string> months
+        = {"Janvier",  "FÉVRIER", "MARS",      "AVRIL",   "MAI",      "JUIN",
+           "JUILLIET", "AOÛT",    "SEPTEMBRE", "OCTOBRE", "NOVEMBRE", "DÉCEMBRE"};
+    const std::regex header(R"(^le \d{1,2}(er)?( - .*)?$)");
+    std::vector<DayEntry> entries;
+    int month = 0;
+    for (std::size_t i = indexOf(lines, "DICTONS SELON LES JOURS DE L'ANNÉE", 0); i < lines.size();
+         ++i) {
+        if (const auto m = std::find(months.begin(), months.end(), lines[i]); m != months.end()) {
+            month = static_cast<int>(m - months.begin()) + 1;
+            continue;
+        }
+        if (month == 0 || !std::regex_match(lines[i], header))
+            continue;
+        DayEntry entry{month, i + 1, lines[i], {}};
+        for (std::size_t k = i + 1; k < lines.size() && !lines[k].empty(); ++k)
+            entry.saying.push_back(lines[k]);
+        entries.push_back(entry);
+    }
+    return entries;
+}
+
+std::string where(const DayEntry &entry)
+{
+    return "line " + std::to_string(entry.line) + ", " + entry.header + " (month "
+        + std::to_string(entry.month) + ")";
+}
+
+TEST(Memo10Days, EndAtLine1510AndStartAtLine663)
+{
+    const auto lines = linesOf(10);
+    EXPECT_EQ(lines.size(), 1510u);
+    ASSERT_GE(lines.size(), 663u);
+    EXPECT_EQ(lines[662], k8 + "DICTONS SELON LES JOURS DE L'ANNÉE");
+    const auto entries = dayEntries(lines);
+    ASSERT_EQ(entries.size(), 202u);
+    EXPECT_EQ(entries.front().line, 667u); // after the heading, a blank line, "Janvier", a blank
+}
+
+TEST(Memo10Days, EverySayingStandsUnderItsDayWithoutALabel)
+{
+    for (const DayEntry &entry : dayEntries(linesOf(10))) {
+        for (const std::string &line : entry.saying) {
+            // Indented by four blanks, never more.
+            EXPECT_TRUE(line.rfind("    ", 0) == 0 && line.size() > 4 && line[4] != ' ')
+                << where(entry) << ": " << line;
+            const std::string text = trimmed(line);
+            EXPECT_FALSE(!text.empty() && text.back() == ':') << where(entry) << ": " << line;
+            EXPECT_EQ(line.find('"'), std::string::npos) << where(entry) << ": " << line;
+            EXPECT_EQ(line.find("«"), std::string::npos) << where(entry) << ": " << line;
+        }
+    }
+}
+
+TEST(Memo10Days, NoMovableFeastOnAFixedDate)
+{
+    const std::vector<std::string> feasts
+        = {"rameaux",   "paques",      "ascension",      "pentecote", "mardi gras",
+           "cendres",   "rogations",   "trinite",        "fete dieu", "careme",
+           "mi careme", "jeudi saint", "vendredi saint", "quasimodo", "avent"};
+    for (const DayEntry &entry : dayEntries(linesOf(10))) {
+        std::string text = entry.header;
+        for (const std::string &line : entry.saying)
+            text += ' ' + line;
+        const std::string words = ' ' + folded(text) + ' ';
+        for (const std::string &feast : feasts)
+            EXPECT_EQ(words.find(' ' + feast + ' '), std::string::npos)
+                << where(entry) << " names \"" << feast << "\"";
+    }
+}
+
+// Every sentence of at least three words, paragraph by paragraph, folded; a saying
+// told twice shows as two equal sentences, or as one that starts another.
+TEST(Memo10Days, NoSayingIsToldTwice)
+{
+    const auto lines = linesOf(10);
+    const std::regex number(R"(^\d+ )"); // "11- Quand ..." starts a numbered saying
+    struct Sentence
+    {
+        std::size_t line;
+        std::string words;
+    };
+    std::vector<Sentence> sentences;
+    std::string paragraph;
+    std::size_t first = 0;
+    const auto cut = [&](std::size_t line) {
+        std::size_t start = 0;
+        for (std::size_t i = 0; i <= paragraph.size(); ++i) {
+            const bool end = i == paragraph.size();
+            const bool stop = !end
+                && std::string_view(".!?").find(paragraph[i]) != std::string::npos
+                && (i + 1 == paragraph.size() || paragraph[i + 1] == ' '
+                    || paragraph.compare(i + 1, 2, "\u00a0") == 0);
+            if (!end && !stop)
+                continue;
+            std::string words = folded(paragraph.substr(start, i - start));
+            words = std::regex_replace(words, number, "");
+            if (std::count(words.begin(), words.end(), ' ') >= 2)
+                sentences.push_back({line, words});
+            start = i + 1;
+        }
+        paragraph.clear();
+    };
+    for (std::size_t i = 0; i <= lines.size(); ++i) {
+        if (i == lines.size() || trimmed(lines[i]).empty()) {
+            cut(first);
+            continue;
+        }
+        if (paragraph.empty())
+            first = i + 1;
+        paragraph += trimmed(lines[i]) + ' ';
+    }
+    EXPECT_GT(sentences.size(), 500u); // the paragraphs were cut at all
+    for (std::size_t a = 0; a < sentences.size(); ++a)
+        for (std::size_t b = a + 1; b < sentences.size(); ++b) {
+            const std::string &x = sentences[a].words;
+            const std::string &y = sentences[b].words;
+            const std::string &shorter = x.size() <= y.size() ? x : y;
+            const std::string &longer = x.size() <= y.size() ? y : x;
+            EXPECT_FALSE(longer == shorter || longer.rfind(shorter + ' ', 0) == 0)
+                << "paragraphs at lines " << sentences[a].line << " and " << sentences[b].line
+                << ": \"" << x << "\" / \"" << y << "\"";
+        }
+}
+
 } // namespace
