@@ -2,14 +2,11 @@
 // program's name (see CMakeLists.txt): had they reached Qt, the window would open mirrored, under
 // another caption, at another place and size.
 
-#include "ui/application.h"
 #include "ui/tform1.h"
 
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 namespace ui::test {
 namespace {
@@ -34,12 +31,3 @@ TEST(CommandLineTest, QtOptionsChangeNothing)
 
 } // namespace
 } // namespace ui::test
-
-int main(int argc, char **argv)
-{
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    ui::Application application(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
