@@ -127,6 +127,7 @@ class Processes:
 
     def __init__(self):
         self.started = []
+        self.pipes = []
 
     def start(self, name, args, **kwargs):
         process = subprocess.Popen(args, start_new_session=True, preexec_fn=_die_with_parent,
@@ -146,6 +147,8 @@ class Processes:
             # Whatever the group still holds (the accessibility bus launched its own daemons).
             self._signal(process, signal.SIGKILL)
             process.wait()
+        for pipe in self.pipes:
+            os.close(pipe)
 
     @staticmethod
     def _signal(process, sig):
@@ -200,8 +203,8 @@ def start_session(processes, workdir):
                     stderr=open(os.path.join(workdir, "xvfb.log"), "w"))
     os.close(display_write)
     env["DISPLAY"] = ":" + read_line(display_read, "display number from Xvfb")
-    # Xvfb writes to this pipe again later: it stays open until the end (closed with the process).
-    processes.display_pipe = display_read
+    # Xvfb may write to the pipe again: it stays open until Xvfb has ended.
+    processes.pipes.append(display_read)
 
     bus = processes.start("dbus-daemon", ["dbus-daemon", "--session", "--nofork", "--nosyslog",
                                           "--print-address=1"],
@@ -225,15 +228,23 @@ def start_session(processes, workdir):
 # --- Reading the tree ----------------------------------------------------------------------------
 
 class Node:
-    """One accessible as read from the bus: kind, name, states, children."""
+    """One accessible as read from the bus: its kind, role, states and children; the name is
+    asked for when needed."""
 
-    def __init__(self, accessible, kind, role, name, states, children):
+    def __init__(self, accessible, kind, role, showing, states, children):
         self.accessible = accessible
         self.kind = kind
         self.role = role
-        self.name = name
+        self.showing = showing
         self.states = states
         self.children = children
+        self._name = None
+
+    @property
+    def name(self):
+        if self._name is None:
+            self._name = self.accessible.name or ""
+        return self._name
 
     def describe(self):
         return f"{self.kind} {self.name!r} ({self.role})"
@@ -262,16 +273,16 @@ class Reader:
             pyatspi.ROLE_RADIO_BUTTON: "radio",
             pyatspi.ROLE_PAGE_TAB: "tab",
             pyatspi.ROLE_PAGE_TAB_LIST: "tabs",
-            pyatspi.ROLE_SCROLL_BAR: "part",
         }
-        # Containers: they hold controls and are not controls a user works with.
+        # Containers hold controls; they are not controls a user works with.
         self.containers = {pyatspi.ROLE_FILLER, pyatspi.ROLE_FRAME, pyatspi.ROLE_PANEL,
                            pyatspi.ROLE_GROUPING, pyatspi.ROLE_LAYERED_PANE,
                            pyatspi.ROLE_SCROLL_PANE, pyatspi.ROLE_VIEWPORT, pyatspi.ROLE_WINDOW,
-                           pyatspi.ROLE_DIALOG, pyatspi.ROLE_PAGE_TAB_LIST}
+                           pyatspi.ROLE_DIALOG}
+        self.texts = {pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY, pyatspi.ROLE_PASSWORD_TEXT}
 
-    def kind_of(self, accessible, role, states):
-        if role in (self.at.ROLE_TEXT, self.at.ROLE_ENTRY, self.at.ROLE_PASSWORD_TEXT):
+    def kind_of(self, role, states):
+        if role in self.texts:
             return "field" if states.contains(self.at.STATE_EDITABLE) else "memo"
         if role in self.kinds:
             return self.kinds[role]
@@ -280,43 +291,35 @@ class Reader:
         return "other"
 
     def read(self, accessible, depth=0):
+        """The tree from `accessible` down. The parts of a text (its viewport and scroll bars) are
+        not read: a screen reader presents the text as one control."""
         role = accessible.getRole()
         states = accessible.getState()
-        kind = self.kind_of(accessible, role, states)
+        kind = self.kind_of(role, states)
         children = []
-        if depth < 40:
+        if kind not in ("field", "memo") and depth < 40:
             for index in range(accessible.childCount):
                 child = accessible.getChildAtIndex(index)
                 if child is not None:
                     children.append(self.read(child, depth + 1))
-        return Node(accessible, kind, accessible.getRoleName(), accessible.name or "", states,
-                    children)
+        return Node(accessible, kind, self.at.Atspi.role_get_name(role),
+                    states.contains(self.at.STATE_SHOWING), states, children)
 
     def is_current_tab(self, states):
         # Qt 6.4 marks the current tab as focused, later versions as selected.
         return states.contains(self.at.STATE_SELECTED) or states.contains(self.at.STATE_FOCUSED)
 
-    def is_showing(self, node):
-        return node.states.contains(self.at.STATE_SHOWING)
-
 
 def find_window(pyatspi, app_pid):
-    """The program's top-level window, once the program has registered on the accessibility bus;
-    the application's cache is switched off, so that every read asks the program."""
-    import gi
-    gi.require_version("Atspi", "2.0")
-    from gi.repository import Atspi
+    """The program's top-level window, once the program has registered on the accessibility bus.
+    The application's cache is switched off: every read asks the program."""
+    Atspi = pyatspi.Atspi
 
     def probe():
         desktop = pyatspi.Registry.getDesktop(0)
         for index in range(desktop.childCount):
             application = desktop.getChildAtIndex(index)
-            if application is None:
-                continue
-            try:
-                if application.get_process_id() != app_pid:
-                    continue
-            except Exception:
+            if application is None or application.get_process_id() != app_pid:
                 continue
             Atspi.Accessible.set_cache_mask(application, Atspi.Cache.NONE)
             for child in range(application.childCount):
@@ -343,97 +346,94 @@ def dump(reader, node, out, depth=0):
 
 # --- Checks --------------------------------------------------------------------------------------
 
+CONTROL_KINDS = ("label", "field", "memo", "button", "radio", "other")
+
+
 class Check:
+    """Reads the tree and compares what shows with the expected rows. The last reading's controls
+    and tabs are kept, for acting on them."""
+
     def __init__(self, reader, window, dumping):
         self.reader = reader
         self.window = window
         self.dumping = dumping
         self.failures = []
-        self.tree = None
+        self.controls = []
+        self.tabs = []
 
     def fail(self, where, message):
         self.failures.append(f"[{where}] {message}")
-        print(f"FAIL [{where}] {message}", flush=True)
-
-    def showing(self):
-        """The controls that show, reached from the window, and the tab rows; also reports every
-        node that says it shows under a parent that does not."""
-        self.tree = self.reader.read(self.window)
-        controls, tab_rows, strays = [], [], []
-
-        def walk(node, parent_showing, path):
-            node_showing = self.reader.is_showing(node)
-            if node_showing and not parent_showing:
-                strays.append(f"{node.describe()} under hidden {path}")
-            effective = node_showing and parent_showing
-            if effective:
-                if node.kind == "tabs":
-                    tab_rows.append(node)
-                elif node.kind in ("label", "field", "memo", "button", "radio", "tab"):
-                    controls.append(node)
-                elif node.kind == "other":
-                    controls.append(node)
-            for child in node.children:
-                walk(child, effective, path + " > " + node.describe())
-
-        walk(self.tree, True, "window")
-        return controls, tab_rows, strays
 
     def inventory(self, where, expected, selected_tab):
+        expected = list(expected) + EVERY_TAB
+        tree = self.reader.read(self.window)
         if self.dumping:
             lines = []
-            dump(self.reader, self.reader.read(self.window), lines)
+            dump(self.reader, tree, lines)
             print(f"--- tree, {where}\n" + "\n".join(lines), flush=True)
-        controls, tab_rows, strays = self.showing()
-        for stray in strays:
-            self.fail(where, f"reported as showing inside a hidden control: {stray}")
 
-        # The row of tabs: the seven tabs, the selected one marked, and nothing else that shows
-        # but its own scroll buttons.
+        # What shows, reached from the window; a node that says it shows inside one that does
+        # not is reported (a screen reader would read it).
+        controls, tab_rows = [], []
+
+        def walk(node, parent_showing, path):
+            if node.showing and not parent_showing:
+                self.fail(where, f"reported as showing inside a hidden control: "
+                                 f"{node.describe()} in {path}")
+            showing = node.showing and parent_showing
+            if showing and node.kind == "tabs":
+                tab_rows.append(node)
+                return
+            if showing and node.kind in CONTROL_KINDS:
+                controls.append(node)
+            for child in node.children:
+                walk(child, showing, path + " > " + node.describe())
+
+        walk(tree, True, "the window")
+        self.controls = controls
+        self.check_tab_row(where, tab_rows, selected_tab)
+        self.match(where, controls, expected)
+
+    def check_tab_row(self, where, tab_rows, selected_tab):
+        """One row of tabs: the seven tabs, the selected one marked, and nothing else that shows
+        but its own scroll buttons."""
         if len(tab_rows) != 1:
             self.fail(where, f"{len(tab_rows)} rows of tabs show, expected 1")
+        self.tabs = []
         for row in tab_rows:
             tabs = [c for c in row.children if c.kind == "tab"]
+            self.tabs = [t.accessible for t in tabs]
             names = [spoken(t.name) for t in tabs]
             if names != TAB_CAPTIONS:
-                self.fail(where, f"tabs read {names}, expected {TAB_CAPTIONS}")
-            selected = [spoken(t.name) for t in tabs if self.reader.is_current_tab(t.states)]
-            if selected != [TAB_CAPTIONS[selected_tab]]:
-                self.fail(where, f"selected tab {selected}, expected {TAB_CAPTIONS[selected_tab]}")
+                self.fail(where, f"the tabs read {names}, expected {TAB_CAPTIONS}")
+            current = [spoken(t.name) for t in tabs if self.reader.is_current_tab(t.states)]
+            if current != [TAB_CAPTIONS[selected_tab]]:
+                self.fail(where, f"selected tab {current}, expected {TAB_CAPTIONS[selected_tab]}")
             for child in row.children:
-                if (self.reader.is_showing(child) and child.kind != "tab"
+                if (child.showing and child.kind != "tab"
                         and not (child.kind == "button" and "Scroll" in child.name)):
                     self.fail(where, f"the row of tabs holds {child.describe()}, which is no tab")
-        # Controls are counted outside the tab rows only.
-        controls = [c for c in controls if c.kind != "tab"]
 
-        missing = list(expected)
-        extra = []
-        # Exact names first, then patterns, so that a pattern does not take an exact name's node.
-        for node in controls:
-            for index, (kind, name) in enumerate(missing):
-                if not isinstance(name, re.Pattern) and kind == node.kind and matches(name, node.name):
-                    del missing[index]
-                    break
+    def match(self, where, controls, expected):
+        """Each expected row takes one control of its kind and name: exact names first, then
+        patterns in the order of the rows."""
+        left = list(controls)
+        missing = []
+        for kind, name in sorted(expected, key=lambda row: isinstance(row[1], re.Pattern)):
+            found = next((c for c in left if c.kind == kind and matches(name, c.name)), None)
+            if found is None:
+                missing.append((kind, name))
             else:
-                extra.append(node)
-        unmatched = []
-        for node in extra:
-            for index, (kind, name) in enumerate(missing):
-                if isinstance(name, re.Pattern) and kind == node.kind and matches(name, node.name):
-                    del missing[index]
-                    break
-            else:
-                unmatched.append(node)
+                left.remove(found)
         for kind, name in missing:
             self.fail(where, f"not reached: {kind} {shown(name)!r}")
-        for node in unmatched:
-            self.fail(where, f"reached but not expected here (hidden, twice, or misnamed): "
+        for node in left:
+            self.fail(where, f"reached but not expected (hidden, twice, or misnamed): "
                              f"{node.describe()}")
-        return controls
 
-    def find(self, controls, kind, name):
-        found = [c for c in controls if c.kind == kind and matches(name, c.name)]
+    def find(self, kind, name):
+        """The one control of this kind and name that the last reading reached, or None."""
+        found = [c for c in self.controls if c.kind == kind and matches(name, c.name)]
         return found[0].accessible if len(found) == 1 else None
 
 
@@ -470,7 +470,7 @@ def run(program, dumping):
         window = find_window(pyatspi, app.pid)
         check = Check(Reader(pyatspi), window, dumping)
         try:
-            scenario(check, pyatspi, env, app)
+            scenario(check, Typing(check, env, app.pid))
         except Exception as error:  # reported with the failures found so far
             check.fail("run", f"{type(error).__name__}: {error}")
     finally:
@@ -490,50 +490,66 @@ def run(program, dumping):
     return 0
 
 
-def select_tab(check, pyatspi, index):
-    controls, rows, _ = check.showing()
-    tabs = [c for row in rows for c in row.children if c.kind == "tab"]
-    if len(tabs) <= index:
+def select_tab(check, index):
+    """Selects a tab as a screen reader user does: the tab's own action."""
+    if len(check.tabs) <= index:
         raise RuntimeError(f"tab {index} is not reachable")
-    do_action(tabs[index].accessible, "Press", "Click", "Switch", "Activate")
+    tab = check.tabs[index]
+    do_action(tab, "Press", "Click", "Switch", "Activate")
     wait_for(f"tab {TAB_CAPTIONS[index]!r} selected",
-             lambda: check.reader.is_current_tab(tabs[index].accessible.getState()))
+             lambda: check.reader.is_current_tab(tab.getState()))
 
 
-def toggle_radio(check, pyatspi, caption, where):
-    controls, _, _ = check.showing()
-    radio = check.find(controls, "radio", caption)
+def check_radio(check, caption, where):
+    """Checks a radio button of the last reading through its action."""
+    radio = check.find("radio", caption)
     if radio is None:
         check.fail(where, f"cannot reach the radio button {caption!r} to check it")
         return False
     do_action(radio, "Toggle", "Press", "Click")
-    wait_for(f"{caption!r} checked", lambda: radio.getState().contains(pyatspi.STATE_CHECKED))
+    wait_for(f"{caption!r} checked",
+             lambda: radio.getState().contains(check.reader.at.STATE_CHECKED))
     return True
 
 
-def scenario(check, pyatspi, env, app):
+def scenario(check, typing):
     page0_start = forecast_page(LABEL4_AT_START)
-    check.inventory("start-up, tab Prévision", EVERY_TAB + page0_start, 0)
+    check.inventory("start-up, tab Prévision", page0_start, 0)
     for index in range(1, 7):
-        select_tab(check, pyatspi, index)
-        check.inventory(f"tab {TAB_CAPTIONS[index]}", EVERY_TAB + OTHER_PAGES[index], index)
-    select_tab(check, pyatspi, 0)
-    check.inventory("tab Prévision again", EVERY_TAB + page0_start, 0)
+        select_tab(check, index)
+        check.inventory(f"tab {TAB_CAPTIONS[index]}", OTHER_PAGES[index], index)
+    select_tab(check, 0)
+    check.inventory("tab Prévision again", page0_start, 0)
 
-    if toggle_radio(check, pyatspi, "Europe", "region Europe"):
-        check.inventory("region Europe", EVERY_TAB + forecast_page(LABEL4_EUROPE, False), 0)
-        select_tab(check, pyatspi, 4)
-        check.inventory("Europe, tab Humidité", EVERY_TAB + OTHER_PAGES[4], 4)
-        select_tab(check, pyatspi, 0)
-        check.inventory("Europe, tab Prévision again", EVERY_TAB + forecast_page(LABEL4_EUROPE),
-                        0)
-    if toggle_radio(check, pyatspi, "Amérique du Nord", "region Amérique du Nord"):
-        check.inventory("region Amérique du Nord",
-                        EVERY_TAB + forecast_page(LABEL4_NORTH_AMERICA), 0)
+    if check_radio(check, "Europe", "region Europe"):
+        check.inventory("region Europe", forecast_page(LABEL4_EUROPE, first_reading=False), 0)
+        select_tab(check, 4)
+        check.inventory("Europe, tab Humidité", OTHER_PAGES[4], 4)
+        select_tab(check, 0)
+        check.inventory("Europe, tab Prévision again", forecast_page(LABEL4_EUROPE), 0)
+    if check_radio(check, "Amérique du Nord", "region Amérique du Nord"):
+        check.inventory("region Amérique du Nord", forecast_page(LABEL4_NORTH_AMERICA), 0)
 
-    typing = Typing(check, pyatspi, env, app)
-    typing.forecast()
-    typing.wind_chill()
+    # A forecast, North American key: NE wind, a fall of 0,7 kPa to 101,1 kPa. A typed point
+    # becomes the decimal comma.
+    where = "forecast typed end to end"
+    if check_radio(check, "NE", where):
+        ok = typing.type_into(where, "Première observation", "101.8", "101,8")
+        ok = typing.type_into(where, LABEL4_NORTH_AMERICA, "101.1", "101,1") and ok
+        if ok:
+            typing.press_and_read(where, "Prévision pour les prochaines heures",
+                                  ("label", "Dans quelques heures ...."),
+                                  "Précipitation, au moins 0,25 cm\n\nTemps plus Froid")
+
+    # A wind chill; in the temperature field a minus sign starts the number afresh.
+    where = "wind chill typed end to end"
+    select_tab(check, 5)
+    check.inventory("tab Vent again", OTHER_PAGES[5], 5)
+    ok = typing.type_into(where, "Température en °C < 0°C", "-10", "-10")
+    ok = typing.type_into(where, "Vitesse du vent en km/h", "20", "20") and ok
+    if ok:
+        button = "Calculer Refroidissement éolien"
+        typing.press_and_read(where, button, ("button", button), "-17,9°C")
 
 
 KEYSYMS = {".": "period", ",": "comma", "-": "minus"}
@@ -543,88 +559,63 @@ class Typing:
     """Real key presses (xdotool) into fields focused through the accessibility interface, buttons
     pressed through it, results read back from it."""
 
-    def __init__(self, check, pyatspi, env, app):
+    def __init__(self, check, env, pid):
         self.check = check
-        self.at = pyatspi
+        self.at = check.reader.at
         self.env = env
+        self.pid = pid
         self.x_window = None
-        self.app = app
 
     def xdotool(self, *args):
         return subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True,
-                              timeout=WAIT, check=True).stdout
+                              timeout=WAIT)
 
     def x_window_id(self):
-        found = subprocess.run(["xdotool", "search", "--pid", str(self.app.pid), "--onlyvisible",
-                                "--name", "^Barolune"], env=self.env, capture_output=True,
-                               text=True, timeout=WAIT)
-        return found.stdout.split()[0] if found.returncode == 0 and found.stdout.split() else None
+        found = self.xdotool("search", "--pid", str(self.pid), "--onlyvisible", "--name",
+                             "^Barolune").stdout.split()
+        return found[0] if found else None
 
-    def focus_window(self):
-        if self.x_window is None:
-            self.x_window = wait_for("the X window", self.x_window_id)
-        self.xdotool("windowfocus", "--sync", self.x_window)
+    def keys(self, *keys):
+        done = self.xdotool("key", "--clearmodifiers", "--delay", "20", *keys)
+        if done.returncode != 0:
+            raise RuntimeError(f"xdotool key {' '.join(keys)}: {done.stderr.strip()}")
 
-    def type_into(self, where, controls, name, keys, expected):
-        field = self.check.find(controls, "field", name)
+    def type_into(self, where, name, typed, expected):
+        """Focuses the field through its accessible, selects its text and types over it."""
+        field = self.check.find("field", name)
         if field is None:
             self.check.fail(where, f"cannot reach the field {name!r} to type into it")
             return False
-        self.focus_window()
+        if self.x_window is None:
+            self.x_window = wait_for("the X window", self.x_window_id)
+            self.xdotool("windowfocus", "--sync", self.x_window)
         field.queryComponent().grabFocus()
         wait_for(f"focus in {name!r}", lambda: field.getState().contains(self.at.STATE_FOCUSED))
-        # Select the whole text and type over it, as a user does.
-        self.xdotool("key", "--clearmodifiers", "Home", "shift+End")
-        self.xdotool("key", "--clearmodifiers", "--delay", "20",
-                     *(KEYSYMS.get(character, character) for character in keys))
+        self.keys("Home", "shift+End", *(KEYSYMS.get(c, c) for c in typed))
         text = field.queryText()
         try:
             wait_for(f"{name!r} to read {expected!r}",
                      lambda: text.getText(0, -1) == expected, timeout=5)
         except TimeoutError:
-            self.check.fail(where, f"typed {keys!r} into {name!r}: it reads "
+            self.check.fail(where, f"typed {typed!r} into {name!r}: it reads "
                                    f"{text.getText(0, -1)!r}, expected {expected!r}")
             return False
         return True
 
-    def press_and_read(self, where, controls, kind, button_name, result_kind, result_name,
-                       expected):
-        button = self.check.find(controls, "button", button_name)
-        result = self.check.find(controls, result_kind, result_name)
-        if button is None or result is None:
-            self.check.fail(where, f"cannot reach {button_name!r} or its result")
+    def press_and_read(self, where, button_name, result, expected):
+        """Presses a button through its action and waits for the result control to read
+        `expected`."""
+        button = self.check.find("button", button_name)
+        shows = self.check.find(*result)
+        if button is None or shows is None:
+            self.check.fail(where, f"cannot reach {button_name!r} or {result}")
             return
         do_action(button, "Press", "Click")
         try:
-            wait_for(f"{expected!r}", lambda: spoken(result.name) == spoken(expected), timeout=10)
+            wait_for(repr(expected), lambda: spoken(shows.name) == spoken(expected), timeout=10)
         except TimeoutError:
-            self.check.fail(where, f"after {button_name!r} the result reads {result.name!r}, "
+            self.check.fail(where, f"after {button_name!r}, {result} reads {shows.name!r}, "
                                    f"expected {expected!r}")
-
-    def forecast(self):
-        where = "forecast typed end to end"
-        select_tab(self.check, self.at, 0)
-        if not toggle_radio(self.check, self.at, "NE", where):
-            return
-        controls, _, _ = self.check.showing()
-        # A typed point becomes the decimal comma.
-        ok = self.type_into(where, controls, "Première observation", "101.8", "101,8")
-        ok = self.type_into(where, controls, LABEL4_NORTH_AMERICA, "101.1", "101,1") and ok
-        if ok:
-            self.press_and_read(where, controls, "label", "Prévision pour les prochaines heures",
-                                "label", "Dans quelques heures ....",
-                                "Précipitation, au moins 0,25 cm\n\nTemps plus Froid")
-
-    def wind_chill(self):
-        where = "wind chill typed end to end"
-        select_tab(self.check, self.at, 5)
-        controls, _, _ = self.check.showing()
-        # In the temperature field a minus sign starts the number afresh.
-        ok = self.type_into(where, controls, "Température en °C < 0°C", "-10", "-10")
-        ok = self.type_into(where, controls, "Vitesse du vent en km/h", "20", "20") and ok
-        if ok:
-            self.press_and_read(where, controls, "button", "Calculer Refroidissement éolien",
-                                "button", "Calculer Refroidissement éolien", "-17,9°C")
 
 
 def main():
