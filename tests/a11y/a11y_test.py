@@ -364,7 +364,9 @@ class Check:
     def fail(self, where, message):
         self.failures.append(f"[{where}] {message}")
 
-    def inventory(self, where, expected, selected_tab):
+    def inventory(self, where, expected, selected_tab, checked=None):
+        """Compares what shows with the `expected` rows (and the contact line); `checked` lists
+        the radio buttons that must be checked, when given."""
         expected = list(expected) + EVERY_TAB
         tree = self.reader.read(self.window)
         if self.dumping:
@@ -393,6 +395,21 @@ class Check:
         self.controls = controls
         self.check_tab_row(where, tab_rows, selected_tab)
         self.match(where, controls, expected)
+        self.check_memos_readable(where, controls)
+        if checked is not None:
+            now = sorted(spoken(c.name) for c in controls
+                         if c.kind == "radio" and c.states.contains(self.reader.at.STATE_CHECKED))
+            if now != sorted(checked):
+                self.fail(where, f"checked radio buttons {now}, expected {sorted(checked)}")
+
+    def check_memos_readable(self, where, controls):
+        for memo in (c for c in controls if c.kind == "memo"):
+            try:
+                length = memo.accessible.queryText().characterCount
+            except NotImplementedError:
+                length = None
+            if not length:
+                self.fail(where, f"{memo.describe()} has no text to read")
 
     def check_tab_row(self, where, tab_rows, selected_tab):
         """One row of tabs: the seven tabs, the selected one marked, and nothing else that shows
@@ -513,22 +530,26 @@ def check_radio(check, caption, where):
 
 
 def scenario(check, typing):
+    north_america = ["N", "Amérique du Nord"]
+    europe = ["N", "Europe"]
     page0_start = forecast_page(LABEL4_AT_START)
-    check.inventory("start-up, tab Prévision", page0_start, 0)
+    check.inventory("start-up, tab Prévision", page0_start, 0, north_america)
     for index in range(1, 7):
         select_tab(check, index)
         check.inventory(f"tab {TAB_CAPTIONS[index]}", OTHER_PAGES[index], index)
     select_tab(check, 0)
-    check.inventory("tab Prévision again", page0_start, 0)
+    check.inventory("tab Prévision again", page0_start, 0, north_america)
 
     if check_radio(check, "Europe", "region Europe"):
-        check.inventory("region Europe", forecast_page(LABEL4_EUROPE, first_reading=False), 0)
+        check.inventory("region Europe", forecast_page(LABEL4_EUROPE, first_reading=False), 0,
+                        europe)
         select_tab(check, 4)
         check.inventory("Europe, tab Humidité", OTHER_PAGES[4], 4)
         select_tab(check, 0)
-        check.inventory("Europe, tab Prévision again", forecast_page(LABEL4_EUROPE), 0)
+        check.inventory("Europe, tab Prévision again", forecast_page(LABEL4_EUROPE), 0, europe)
     if check_radio(check, "Amérique du Nord", "region Amérique du Nord"):
-        check.inventory("region Amérique du Nord", forecast_page(LABEL4_NORTH_AMERICA), 0)
+        check.inventory("region Amérique du Nord", forecast_page(LABEL4_NORTH_AMERICA), 0,
+                        north_america)
 
     # A forecast, North American key: NE wind, a fall of 0,7 kPa to 101,1 kPa. A typed point
     # becomes the decimal comma.
