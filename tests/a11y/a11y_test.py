@@ -215,11 +215,13 @@ def start_session(processes, workdir):
                     ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env,
                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
+    # Asked of the bus itself, so that the question does not start a second launcher.
     def accessibility_bus_up():
         reply = subprocess.run(
-            ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-             "org.a11y.Bus.GetAddress"], env=env, capture_output=True, text=True, timeout=WAIT)
-        return reply.returncode == 0 and "unix:" in reply.stdout
+            ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+             "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"],
+            env=env, capture_output=True, text=True, timeout=WAIT)
+        return reply.returncode == 0 and "boolean true" in reply.stdout
 
     wait_for("the accessibility bus", accessibility_bus_up)
     return env
