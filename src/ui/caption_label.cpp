@@ -1,5 +1,7 @@
 #include "ui/caption_label.h"
 
+#include <QEvent>
+
 namespace ui {
 
 CaptionLabel::CaptionLabel(QWidget *parent)
@@ -16,6 +18,13 @@ void CaptionLabel::setCaption(const QString &caption)
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     setText(shown);
     adjustSize();
+}
+
+void CaptionLabel::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        adjustSize();
 }
 
 } // namespace ui
