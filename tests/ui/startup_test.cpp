@@ -320,6 +320,9 @@ TEST_F(StartupTest, StartsOnTheForecastPageInNorthAmericaWithWindFromTheNorth)
     EXPECT_EQ(form->Label4->caption(), "Observation 12 h plus tard");
     EXPECT_EQ(form->Label5->caption(), "Dans quelques heures ....");
     EXPECT_EQ(form->Label11->caption(), QString::fromUtf8("Temps de l'Été"));
+    // clActiveCaption: the colour of the active title bar.
+    EXPECT_EQ(form->Label11->foregroundRole(), QPalette::Highlight);
+    EXPECT_EQ(form->Label5->foregroundRole(), QPalette::WindowText);
 
     const forecast::ForecastState &state = form->forecastState();
     EXPECT_EQ(state.windDirection, 1);
