@@ -3,7 +3,7 @@
 # both built with the same toolchain and flags: each is started RUNS times (default 21), the two
 # alternating, under Xvfb; time_to_map times exec to the window being mapped and reads the peak
 # resident set (VmHWM). Prints the medians, their ratio and the difference of peak memory, and
-# fails when the window takes more than 1.2 times as long or more than 8 MB more memory.
+# fails when the window takes more than 1.1 times as long or more than 5 MB more memory.
 # Uses the build in $BUILD_DIR (default build/release), building the three targets there.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -41,7 +41,7 @@ rm -r "$results"
 
 awk -v o="$ours_ms" -v m="$minimal_ms" -v ok="$ours_kb" -v mk="$minimal_kb" -v n="$runs" 'BEGIN {
     ratio = o / m; extra = (ok - mk) / 1024
-    printf "start-up to mapped window, median of %d: barolune %.1f ms, minimal %.1f ms, ratio %.2f (limit 1.20)\n", n, o, m, ratio
-    printf "peak RSS (VmHWM), median: barolune %.1f MB, minimal %.1f MB, difference %.1f MB (limit 8)\n", ok / 1024, mk / 1024, extra
-    exit (ratio <= 1.2 && extra <= 8) ? 0 : 1
+    printf "start-up to mapped window, median of %d: barolune %.1f ms, minimal %.1f ms, ratio %.2f (limit 1.10)\n", n, o, m, ratio
+    printf "peak RSS (VmHWM), median: barolune %.1f MB, minimal %.1f MB, difference %.1f MB (limit 5)\n", ok / 1024, mk / 1024, extra
+    exit (ratio <= 1.1 && extra <= 5) ? 0 : 1
 }'

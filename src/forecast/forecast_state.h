@@ -7,12 +7,12 @@
 // its range (static_cast) is representable; the tables select no text for it.
 
 #include <array>
-#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 
 namespace forecast {
 
@@ -49,10 +49,12 @@ enum class EuropeBand : std::int32_t {
 // Unset until the window is created.
 enum class Season : std::int32_t { Unset = 0, Winter = 1, Spring = 2, Summer = 3, Autumn = 4 };
 
+// The five code types.
 template<typename T>
 concept ForecastCode
-    = std::same_as<T, WindDirection> || std::same_as<T, PressureTrend> || std::same_as<
-        T, NorthAmericaBand> || std::same_as<T, EuropeBand> || std::same_as<T, Season>;
+    = std::disjunction_v<std::is_same<T, WindDirection>, std::is_same<T, PressureTrend>,
+                         std::is_same<T, NorthAmericaBand>, std::is_same<T, EuropeBand>,
+                         std::is_same<T, Season>>;
 
 // The number of a code, as the tables print it: codeOf(WindDirection::NE) -> 2.
 template<ForecastCode Code> constexpr std::int32_t codeOf(Code code)

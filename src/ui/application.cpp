@@ -46,6 +46,19 @@ QIcon iconFromResource()
     return QIcon(QPixmap::fromImage(QImage::fromData(file.readAll(), "PNG")));
 }
 
+// The command line that Qt is given: the program's name alone. QApplication keeps references to
+// both for its whole life, and there is one application object per process.
+int programNameCount = 1;
+char *programNameOnly[] = {nullptr, nullptr};
+
+int &commandLineOfName(int argc, char **argv)
+{
+    static char fallback[] = "barolune";
+    programNameOnly[0] = argc > 0 && argv[0] ? argv[0] : fallback;
+    programNameCount = 1;
+    return programNameCount;
+}
+
 } // namespace
 
 void reportCurrentFailure() noexcept
@@ -57,7 +70,7 @@ void reportCurrentFailure() noexcept
 }
 
 Application::Application(int &argc, char **argv)
-    : QApplication(argc, argv)
+    : QApplication(commandLineOfName(argc, argv), programNameOnly)
     , m_presenter(&Application::showErrorBox)
 {
     setApplicationName("Barolune");
@@ -91,7 +104,9 @@ Application::Presenter Application::setPresenter(Presenter presenter)
 
 void Application::showErrorBox(const QString &caption, const QString &text)
 {
-    QMessageBox::critical(activeWindow(), caption, text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)

@@ -20,6 +20,9 @@ public:
 
     // The title "Barolune" (applicationName, also the caption of the error box), the Fusion
     // style, the window's font with the substitutions of the design, and the window icon.
+    // Nothing is configured from the command line: Qt is handed the program's name alone,
+    // argv[0], so that its own options (-reverse, -qwindowtitle, -qwindowgeometry, -style...)
+    // change nothing. argc and argv stay as they are.
     Application(int &argc, char **argv);
 
     // The running application object; nullptr when there is none or it is not an Application.
@@ -33,7 +36,8 @@ public:
     // Replaces the presenter; returns the previous one.
     Presenter setPresenter(Presenter presenter);
 
-    // The presenter of the program: QMessageBox::critical over the active window.
+    // The presenter of the program: a modal critical box over the active window with one OK
+    // button, showing the text as plain text: "<b>5</b>" shows as typed, blanks are kept.
     static void showErrorBox(const QString &caption, const QString &text);
 
     // How many exceptions reached notify() without going through guarded(): each one is a

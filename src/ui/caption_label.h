@@ -5,6 +5,10 @@
 //   setCaption("Ennuagement\r\rTemps Incertain conditions variables") shows "Ennuagement", an
 //   empty line, then "Temps Incertain conditions variables"; caption() gives the string back
 //   unchanged, carriage returns included.
+// The label keeps the size of its caption when its font changes; it takes that size when it is
+// first shown, and at once when its caption changes afterwards. Its text is drawn in the colour
+// of textRole() (WindowText unless the design says otherwise, as for the season's
+// QPalette::Highlight, the system's colour of the active title bar).
 
 #include <QLabel>
 
@@ -14,14 +18,22 @@ class CaptionLabel : public QLabel
 {
     Q_OBJECT
     Q_PROPERTY(QString caption READ caption WRITE setCaption)
+    Q_PROPERTY(QPalette::ColorRole textRole READ foregroundRole WRITE setTextRole)
 
 public:
-    explicit CaptionLabel(QWidget *parent);
+    explicit CaptionLabel(QWidget *parent = nullptr);
 
     QString caption() const { return m_caption; }
     void setCaption(const QString &caption);
+    void setTextRole(QPalette::ColorRole role) { setForegroundRole(role); }
+
+protected:
+    bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void fitCaption();
+
     QString m_caption;
 };
 

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QWidget>
 
 namespace ui {
 
@@ -18,6 +19,22 @@ QFont designFont(const char *family, int pixelHeight)
     font.setPixelSize(pixelHeight);
     font.setStyleStrategy(QFont::NoFontMerging);
     return font;
+}
+
+void useDesignPixelFonts(QWidget *root)
+{
+    const auto convert = [](QWidget *widget) {
+        if (!widget->testAttribute(Qt::WA_SetFont))
+            return;
+        const QFont font = widget->font();
+        if (font.pointSizeF() <= 0)
+            return;
+        const int pixelHeight = qRound(font.pointSizeF() * 96 / 72);
+        widget->setFont(designFont(font.family().toUtf8().constData(), pixelHeight));
+    };
+    convert(root);
+    for (QWidget *widget : root->findChildren<QWidget *>())
+        convert(widget);
 }
 
 DesignStyle::DesignStyle()

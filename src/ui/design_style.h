@@ -25,6 +25,13 @@ void installFontSubstitutions();
 // merged in for missing characters, which spares looking up fallback fonts at start-up.
 QFont designFont(const char *family, int pixelHeight);
 
+// The window's form writes each font's height in points, as its form editor shows them (8, 10,
+// 12); the window draws them at the pixel heights they stand for at 96 pixels per inch, whatever
+// the screen: round(points * 96 / 72), so 8 -> 11, 10 -> 13, 12 -> 16. Replaces the font of
+// `root` and of every widget below it that has a font of its own by designFont() of that height;
+// the others inherit theirs.
+void useDesignPixelFonts(QWidget *root);
+
 // Fusion with the metrics of the design: a 13-pixel radio indicator and 4 pixels up to the
 // caption, so that "NE" fits the 33-pixel direction buttons; 11 pixels of padding in a tab, so
 // that the seven tabs fit the 551-pixel tab row.

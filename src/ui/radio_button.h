@@ -22,7 +22,7 @@ class RadioButton : public QRadioButton
     Q_OBJECT
 
 public:
-    explicit RadioButton(QWidget *parent);
+    explicit RadioButton(QWidget *parent = nullptr);
 
     // Makes the RadioButton children of `parent` one exclusive group.
     static void exclusiveByParent(QWidget *parent);

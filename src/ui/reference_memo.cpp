@@ -4,15 +4,23 @@
 
 namespace ui {
 
-ReferenceMemo::ReferenceMemo(int number, QWidget *parent)
+ReferenceMemo::ReferenceMemo(QWidget *parent)
     : QPlainTextEdit(parent)
-    , m_number(number)
 {
-    setObjectName(QStringLiteral("Memo%1").arg(number));
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setFocusPolicy(Qt::StrongFocus);
     setTabChangesFocus(true);
+}
+
+int ReferenceMemo::documentMargin() const
+{
+    return int(document()->documentMargin());
+}
+
+void ReferenceMemo::setDocumentMargin(int margin)
+{
+    document()->setDocumentMargin(margin);
 }
 
 QString ReferenceMemo::text() const

@@ -1,28 +1,59 @@
 #pragma once
 
-// A tab control without pages: a row of tabs over a framed area that holds the first page's
-// controls as children. The other pages are widgets of the window laid over that area; the
-// window shows and hides them when the selection changes.
+// The tab control of the design: a framed page area with a row of tabs along its top. The row
+// (a TabRow child) is only a row of tabs; the first page is a plain widget inside the tab
+// control, and the other pages are widgets of the window laid over the page area. The window
+// shows the selected page and hides the others when the selection changes.
 //
 // Only the user changes the tab: a click on a tab, the arrow keys while the tab row has the focus,
-// the mouse wheel over the tab row. Keys and wheel turns that the page's controls leave unused
-// do not reach the tab row.
+// the mouse wheel over a tab. Keys and wheel turns that the page's controls leave unused go to
+// the window, not to the tab row.
 
+#include <QStringList>
 #include <QTabBar>
+#include <QWidget>
 
 namespace ui {
 
-class TabControl : public QTabBar
+// The row of tabs, as high as its tabs, with its captions as a property of the design.
+class TabRow : public QTabBar
+{
+    Q_OBJECT
+    Q_PROPERTY(QStringList tabs READ tabs WRITE setTabs)
+
+public:
+    explicit TabRow(QWidget *parent = nullptr);
+
+    QStringList tabs() const;
+    // Replaces every tab; the first becomes the current one.
+    void setTabs(const QStringList &captions);
+
+protected:
+    void wheelEvent(QWheelEvent *event) override;
+};
+
+class TabControl : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit TabControl(QWidget *parent);
+    explicit TabControl(QWidget *parent = nullptr);
+
+    // The row of tabs: the TabRow child of the design.
+    TabRow *tabBar() const;
+
+    int count() const { return tabBar()->count(); }
+    int currentIndex() const { return tabBar()->currentIndex(); }
+    QString tabText(int index) const { return tabBar()->tabText(index); }
+    // The rectangle of a tab, in the tab control's coordinates.
+    QRect tabRect(int index) const;
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    void placeTabRow();
 };
 
 } // namespace ui

@@ -701,7 +701,7 @@ std::string SoakTest::clickTab(Dice &dice)
     const int index = dice.below(7);
     const QRect tab = form->TabControl1->tabRect(index);
     EXPECT_TRUE(form->TabControl1->rect().contains(tab)) << "tab " << index << " is cut off";
-    clickAt(form->TabControl1, tab.center());
+    clickAt(form->TabControl1->tabBar(), form->TabControl1->tabBar()->tabRect(index).center());
     if (index != m_tab && index == 0)
         m_firstReadingShown = true;
     m_tab = index;

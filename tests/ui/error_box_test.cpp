@@ -7,50 +7,72 @@
 
 #include "numtext/failures.h"
 
+#include <QAccessible>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
 #include <stdexcept>
+#include <string>
 
 namespace ui::test {
 namespace {
 
 using ErrorBoxTest = FormTest;
 
+// The real box, one pasted reading per row: its caption, its text exactly as quoted, and what
+// its label shows, which is that text as it stands, markup and blanks included.
 TEST_F(ErrorBoxTest, RealBoxIsModalCriticalWithOneOkButton)
 {
+    const char *const pasted[] = {"", "<b>5</b>", "&lt;5", "1    5  ", "<i>x", "a\tb"};
     const Application::Presenter recording
         = Application::instance()->setPresenter(&Application::showErrorBox);
-    form->Edit2->setText("");
-    bool found = false;
-    QString caption;
-    QString text;
-    bool modal = false;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    int buttons = 0;
-    QTimer::singleShot(0, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        found = true;
-        caption = box->windowTitle();
-        text = box->text();
-        modal = box->isModal();
-        icon = box->icon();
-        buttons = int(box->buttons().size());
-        box->button(QMessageBox::Ok)->click();
-    });
-    click(form->Button1);
-    Application::instance()->setPresenter(recording);
+    for (const char *reading : pasted) {
+        SCOPED_TRACE(std::string("Edit2 holding \"") + reading + "\"");
+        const QString expected = "'" + QString::fromUtf8(reading)
+            + QString::fromUtf8("' n'est pas une valeur en virgule flottante correcte.");
+        form->Edit2->setText(QString::fromUtf8(reading));
+        bool found = false;
+        QString caption;
+        QString text;
+        Qt::TextFormat format = Qt::AutoText;
+        QString shown;
+        bool modal = false;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        int buttons = 0;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            found = true;
+            caption = box->windowTitle();
+            text = box->text();
+            if (const auto *label = box->findChild<QLabel *>("qt_msgbox_label")) {
+                format = label->textFormat();
+                // What a reader of the screen gets: for a rich text, the rendered characters.
+                if (QAccessibleInterface *accessible
+                    = QAccessible::queryAccessibleInterface(const_cast<QLabel *>(label)))
+                    shown = accessible->text(QAccessible::Name);
+            }
+            modal = box->isModal();
+            icon = box->icon();
+            buttons = int(box->buttons().size());
+            box->button(QMessageBox::Ok)->click();
+        });
+        click(form->Button1);
 
-    ASSERT_TRUE(found) << "no box was shown";
-    EXPECT_EQ(caption, "Barolune");
-    EXPECT_EQ(text, QString::fromUtf8("'' n'est pas une valeur en virgule flottante correcte."));
-    EXPECT_TRUE(modal);
-    EXPECT_EQ(icon, QMessageBox::Critical);
-    EXPECT_EQ(buttons, 1);
+        ASSERT_TRUE(found) << "no box was shown";
+        EXPECT_EQ(caption, "Barolune");
+        EXPECT_EQ(text.toStdString(), expected.toStdString());
+        EXPECT_EQ(format, Qt::PlainText);
+        EXPECT_EQ(shown.toStdString(), expected.toStdString());
+        EXPECT_TRUE(modal);
+        EXPECT_EQ(icon, QMessageBox::Critical);
+        EXPECT_EQ(buttons, 1);
+    }
+    Application::instance()->setPresenter(recording);
 
     // The program goes on: the next click computes.
     form->Edit2->setText("101,7");

@@ -88,8 +88,8 @@ void FormTest::click(RadioButton *radio)
 
 void FormTest::clickTab(int index)
 {
-    QTest::mouseClick(form->TabControl1, Qt::LeftButton, {},
-                      form->TabControl1->tabRect(index).center());
+    QTest::mouseClick(form->TabControl1->tabBar(), Qt::LeftButton, {},
+                      form->TabControl1->tabBar()->tabRect(index).center());
 }
 
 void FormTest::type(QLineEdit *field, const QString &text)

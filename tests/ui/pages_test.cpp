@@ -14,28 +14,39 @@ namespace {
 
 using PagesTest = FormTest;
 
-// Which controls of the page set each index shows: the forecast page, Memo1, then each panel.
-bool showsAt(int tabIndex, int pageSetPosition)
-{
-    const int page = pageSetPosition < TForm1::kForecastPageSize
-        ? 0
-        : pageSetPosition - TForm1::kForecastPageSize + 1;
-    return page == tabIndex;
-}
+// The 32 controls whose visibility a tab change sets, with the tab that shows each: the 26 of the
+// forecast page, then Memo1 and the five panels.
+const std::pair<const char *, int> kPageSet[] = {
+    {"Button1", 0},      {"Button2", 0},      {"Edit1", 0},        {"Edit2", 0},
+    {"Edit3", 0},        {"Edit4", 0},        {"Edit5", 0},        {"GroupBox1", 0},
+    {"Label1", 0},       {"Label2", 0},       {"Label3", 0},       {"Label4", 0},
+    {"Label5", 0},       {"Label6", 0},       {"Label7", 0},       {"Label8", 0},
+    {"Label9", 0},       {"Label11", 0},      {"RadioButton1", 0}, {"RadioButton2", 0},
+    {"RadioButton3", 0}, {"RadioButton4", 0}, {"RadioButton5", 0}, {"RadioButton6", 0},
+    {"RadioButton7", 0}, {"RadioButton8", 0}, {"Memo1", 1},        {"Panel1", 2},
+    {"Panel2", 3},       {"Panel3", 4},       {"Panel4", 5},       {"Panel5", 6},
+};
 
-TEST_F(PagesTest, PageSetIsTheDesignOrder)
+TEST_F(PagesTest, EachTabHasItsPage)
 {
     QStringList names;
-    for (const QWidget *widget : form->pageSet())
-        names << widget->objectName();
-    EXPECT_EQ(names, QStringList({"Button1",      "Button2",      "Edit1",        "Edit2",
-                                  "Edit3",        "Edit4",        "Edit5",        "GroupBox1",
-                                  "Label1",       "Label2",       "Label3",       "Label4",
-                                  "Label5",       "Label6",       "Label7",       "Label8",
-                                  "Label9",       "Label11",      "RadioButton1", "RadioButton2",
-                                  "RadioButton3", "RadioButton4", "RadioButton5", "RadioButton6",
-                                  "RadioButton7", "RadioButton8", "Memo1",        "Panel1",
-                                  "Panel2",       "Panel3",       "Panel4",       "Panel5"}));
+    for (const QWidget *page : form->pages())
+        names << page->objectName();
+    EXPECT_EQ(
+        names,
+        QStringList({"forecastPage", "Memo1", "Panel1", "Panel2", "Panel3", "Panel4", "Panel5"}));
+    EXPECT_EQ(form->forecastPage->parentWidget(), form->TabControl1);
+    QStringList onTheForecastPage;
+    for (const QWidget *control :
+         form->forecastPage->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        onTheForecastPage << control->objectName();
+    onTheForecastPage.sort();
+    QStringList expected;
+    for (const auto &[name, tab] : kPageSet)
+        if (tab == 0)
+            expected << name;
+    expected.sort();
+    EXPECT_EQ(onTheForecastPage, expected);
 }
 
 TEST_F(PagesTest, EachTabShowsItsPageAlone)
@@ -44,9 +55,11 @@ TEST_F(PagesTest, EachTabShowsItsPageAlone)
         SCOPED_TRACE(index);
         clickTab(index);
         ASSERT_EQ(form->TabControl1->currentIndex(), index);
-        for (int i = 0; i < TForm1::kPageSetSize; ++i)
-            EXPECT_EQ(shown(form->pageSet()[i]), showsAt(index, i))
-                << form->pageSet()[i]->objectName().toStdString();
+        for (const auto &[name, tab] : kPageSet) {
+            const QWidget *control = form->findChild<QWidget *>(name);
+            ASSERT_NE(control, nullptr) << name;
+            EXPECT_EQ(shown(control), tab == index) << name;
+        }
         EXPECT_TRUE(shown(form->Label10));
         EXPECT_TRUE(shown(form->TabControl1));
     }
@@ -108,7 +121,7 @@ TEST_F(PagesTest, ClickingTheSelectedTabRunsNothing)
 TEST_F(PagesTest, ArrowKeysOnTheTabRowChangeTabs)
 {
     ASSERT_TRUE(activated());
-    form->TabControl1->setFocus();
+    form->TabControl1->tabBar()->setFocus();
     QTest::keyClick(form->windowHandle(), Qt::Key_Right);
     EXPECT_EQ(form->TabControl1->currentIndex(), 1);
     EXPECT_TRUE(shown(form->Memo1));

@@ -145,13 +145,33 @@ const std::map<std::string, QStringList> kCreationOrder = {
 const QRegularExpression
     kDesignName("^(Label|Edit|Button|RadioButton|GroupBox|TabControl|Panel|Memo)[0-9]+$");
 
-QStringList designedChildren(const QWidget *parent)
+bool isDesignControl(const QObject *object)
+{
+    return kDesignName.match(object->objectName()).hasMatch();
+}
+
+// The controls of the design whose design parent is `parent`, in creation order. Between a
+// control and its design parent may lie widgets that the design does not name, such as the page
+// of the tab control.
+QStringList designedChildren(const QObject *parent)
 {
     QStringList names;
-    for (const QObject *child : parent->children())
-        if (kDesignName.match(child->objectName()).hasMatch())
+    for (const QObject *child : parent->children()) {
+        if (isDesignControl(child))
             names << child->objectName();
+        else if (child->isWidgetType())
+            names << designedChildren(child);
+    }
     return names;
+}
+
+// The nearest ancestor of `widget` that the design names: a control of the design, or Form1.
+const QWidget *designParent(const QWidget *widget)
+{
+    const QWidget *parent = widget->parentWidget();
+    while (parent && !parent->isWindow() && !isDesignControl(parent))
+        parent = parent->parentWidget();
+    return parent;
 }
 
 QString captionOf(const QWidget *widget)
@@ -181,13 +201,16 @@ TEST_F(StartupTest, EveryControlOfTheDesignIsInPlace)
         SCOPED_TRACE(control.name);
         auto *widget = form->findChild<QWidget *>(control.name);
         ASSERT_NE(widget, nullptr);
-        ASSERT_NE(widget->parentWidget(), nullptr);
-        EXPECT_EQ(widget->parentWidget()->objectName(), control.parent);
+        const QWidget *parent = designParent(widget);
+        ASSERT_NE(parent, nullptr);
+        EXPECT_EQ(parent->objectName(), control.parent);
+        // Where it lies in its design parent, whatever lies between.
+        const QRect geometry(widget->mapTo(parent, QPoint(0, 0)), widget->size());
         if (qobject_cast<CaptionLabel *>(widget)) {
-            EXPECT_EQ(widget->pos(), control.geometry.topLeft());
+            EXPECT_EQ(geometry.topLeft(), control.geometry.topLeft());
             EXPECT_EQ(widget->size(), widget->sizeHint()) << "a label takes its caption's size";
         } else {
-            EXPECT_EQ(widget->geometry(), control.geometry);
+            EXPECT_EQ(geometry, control.geometry);
         }
         if (control.caption) {
             EXPECT_EQ(captionOf(widget), QString::fromUtf8(control.caption));
@@ -266,10 +289,19 @@ TEST_F(StartupTest, StartsOnTheForecastPageInNorthAmericaWithWindFromTheNorth)
 {
     EXPECT_EQ(form->TabControl1->count(), 7);
     EXPECT_EQ(form->TabControl1->currentIndex(), 0);
-    const auto &pages = form->pageSet();
-    for (int i = 0; i < TForm1::kPageSetSize; ++i)
-        EXPECT_EQ(shown(pages[i]), i < TForm1::kForecastPageSize)
-            << pages[i]->objectName().toStdString();
+    for (const char *name :
+         {"Button1",      "Button2",      "Edit1",        "Edit2",        "Edit3",
+          "Edit4",        "Edit5",        "GroupBox1",    "Label1",       "Label2",
+          "Label3",       "Label4",       "Label5",       "Label6",       "Label7",
+          "Label8",       "Label9",       "Label11",      "RadioButton1", "RadioButton2",
+          "RadioButton3", "RadioButton4", "RadioButton5", "RadioButton6", "RadioButton7",
+          "RadioButton8"})
+        EXPECT_TRUE(shown(form->findChild<QWidget *>(name))) << name;
+    for (const QWidget *page : std::initializer_list<const QWidget *>{
+             form->Memo1, form->Panel1, form->Panel2, form->Panel3, form->Panel4, form->Panel5}) {
+        EXPECT_FALSE(shown(page)) << page->objectName().toStdString();
+        EXPECT_TRUE(page->isHidden()) << page->objectName().toStdString();
+    }
     EXPECT_TRUE(shown(form->Label10));
     EXPECT_TRUE(shown(form->TabControl1));
 
@@ -288,6 +320,9 @@ TEST_F(StartupTest, StartsOnTheForecastPageInNorthAmericaWithWindFromTheNorth)
     EXPECT_EQ(form->Label4->caption(), "Observation 12 h plus tard");
     EXPECT_EQ(form->Label5->caption(), "Dans quelques heures ....");
     EXPECT_EQ(form->Label11->caption(), QString::fromUtf8("Temps de l'Été"));
+    // clActiveCaption: the colour of the active title bar.
+    EXPECT_EQ(form->Label11->foregroundRole(), QPalette::Highlight);
+    EXPECT_EQ(form->Label5->foregroundRole(), QPalette::WindowText);
 
     const forecast::ForecastState &state = form->forecastState();
     EXPECT_EQ(state.windDirection, forecast::WindDirection::N);
@@ -410,7 +445,7 @@ TEST_F(StartupTest, ControlsThatTheDesignKeepsApartDoNotOverlap)
                                     "RadioButton5", "RadioButton6", "RadioButton7", "RadioButton8"};
     const QStringList regions = {"RadioButton9", "RadioButton10"};
     for (const QWidget *parent :
-         std::initializer_list<const QWidget *>{form->TabControl1, form->GroupBox1, form->Panel1,
+         std::initializer_list<const QWidget *>{form->forecastPage, form->GroupBox1, form->Panel1,
                                                 form->Panel2, form->Panel3, form->Panel4}) {
         const QList<QWidget *> children
             = parent->findChildren<QWidget *>(kDesignName, Qt::FindDirectChildrenOnly);
@@ -446,10 +481,12 @@ TEST_F(StartupTest, RegionCaptionEndsBeforeTheEuropeButton)
 TEST_F(StartupTest, TabKeyVisitsTheForecastPageInTheDesignOrder)
 {
     ASSERT_TRUE(activated());
-    form->TabControl1->setFocus(Qt::TabFocusReason);
-    const QWidget *const expected[]
-        = {form->RadioButton1, form->RadioButton9, form->Edit5,   form->Edit4,   form->Edit3,
-           form->Edit2,        form->Edit1,        form->Button2, form->Button1, form->TabControl1};
+    form->TabControl1->tabBar()->setFocus(Qt::TabFocusReason);
+    const QWidget *const expected[] = {form->RadioButton1, form->RadioButton9,
+                                       form->Edit5,        form->Edit4,
+                                       form->Edit3,        form->Edit2,
+                                       form->Edit1,        form->Button2,
+                                       form->Button1,      form->TabControl1->tabBar()};
     for (const QWidget *widget : expected) {
         QTest::keyClick(form->windowHandle(), Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), widget)
@@ -467,7 +504,7 @@ TEST_F(StartupTest, TabKeyStopsAtTheCheckedRadioButtonOnly)
     ASSERT_TRUE(activated());
     form->Button1->setFocus(Qt::TabFocusReason);
     const QWidget *const expected[]
-        = {form->TabControl1, form->RadioButton6, form->RadioButton10, form->Edit5};
+        = {form->TabControl1->tabBar(), form->RadioButton6, form->RadioButton10, form->Edit5};
     for (const QWidget *widget : expected) {
         QTest::keyClick(form->windowHandle(), Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), widget) << widget->objectName().toStdString();
