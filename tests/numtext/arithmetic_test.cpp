@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 using namespace numtext;
 
@@ -187,6 +188,37 @@ TEST(Power, FractionalExponentsByTheLogarithm)
     EXPECT_NEAR(static_cast<double>(Power(20, 0.16L).value()), std::pow(20.0, 0.16), 1e-15);
     const long double e = Power(2.718281828459045L, 0.5L).value();
     EXPECT_NEAR(static_cast<double>(e * e), 2.718281828459045, 1e-15);
+}
+
+// Power by the logarithm and Exp, step by step as their methods say, each step rounded once to the
+// extended format, log2 and 2^r correctly rounded: computed apart by power_table_generator.py.
+// The same bits are due on every machine.
+struct PowerCase
+{
+    bool exp; // Exp(x), or Power(base, exponent)
+    long double x;
+    long double exponent;
+    std::uint64_t significand;
+    std::uint16_t signExponent;
+    bool overflow;
+};
+
+#include "numtext/power_table.inc"
+
+TEST(Power, GivesTheBitsOfTheMethodCorrectlyRounded)
+{
+    for (const PowerCase &c : kPowerCases) {
+        const auto run = [&] { return c.exp ? Exp(c.x) : Power(c.x, c.exponent); };
+        const std::string input = (c.exp ? "Exp(" : "Power(") + std::to_string(c.x)
+            + (c.exp ? ")" : ", " + std::to_string(c.exponent) + ")");
+        if (c.overflow) {
+            EXPECT_THROW(run(), EOverflow) << input;
+            continue;
+        }
+        const ExtendedBits bits = run().bits();
+        EXPECT_EQ(bits.significand, c.significand) << input;
+        EXPECT_EQ(bits.signExponent, c.signExponent) << input;
+    }
 }
 
 TEST(Exp, SplitsIntoPowersOfTwo)
