@@ -120,22 +120,23 @@ Extended operator/(Extended a, Extended b)
     return compute(mpfr_div, a, b);
 }
 
-double toDouble(Extended x)
+template<typename Narrow> Narrow narrowed(Extended x, Narrow (*get)(mpfr_srcptr, mpfr_rnd_t))
 {
     const Scope scope;
-    const double narrow = mpfr_get_d(Number(x).get(), MPFR_RNDN);
+    const Narrow narrow = get(Number(x).get(), MPFR_RNDN);
     if (std::isinf(narrow))
         throw EOverflow();
     return narrow;
 }
 
+double toDouble(Extended x)
+{
+    return narrowed<double>(x, mpfr_get_d);
+}
+
 float toSingle(Extended x)
 {
-    const Scope scope;
-    const float narrow = mpfr_get_flt(Number(x).get(), MPFR_RNDN);
-    if (std::isinf(narrow))
-        throw EOverflow();
-    return narrow;
+    return narrowed<float>(x, mpfr_get_flt);
 }
 
 Extended rint(Extended x)

@@ -274,7 +274,7 @@ private:
 // Runs `count` cases; each gives the hardware's outcome, the emulation's and the operands' text.
 class Differential : public testing::Test
 {
-protected:
+public:
     template<typename Case> void run(std::uint64_t salt, Case oneCase)
     {
         Draw draw(salt);
@@ -391,32 +391,29 @@ ExtendedBits nearNarrowEdges(Draw &draw, int maxExponent, int minExponent, int d
     return x;
 }
 
-template<typename Narrow> Outcome narrowedByHardware(ExtendedBits x)
+// toDouble or toSingle against the hardware's conversion, near the narrower format's edges.
+template<typename Narrow>
+void compareNarrowing(Differential &test, std::uint64_t salt, Narrow (*emulation)(Extended))
 {
-    const Narrow narrow = static_cast<Narrow>(hardware(x));
-    if (std::isinf(narrow))
-        return {Outcome::Overflow};
-    return valueOf(narrow);
+    using Limits = std::numeric_limits<Narrow>;
+    test.run(salt, [&](Draw &draw, Operands &operands) -> Differential::Pair {
+        const ExtendedBits x = nearNarrowEdges(draw, Limits::max_exponent - 1,
+                                               Limits::min_exponent - 1, Limits::digits);
+        operands = {x, {}, 1};
+        const Narrow narrow = static_cast<Narrow>(hardware(x));
+        return {std::isinf(narrow) ? Outcome{Outcome::Overflow} : valueOf(narrow),
+                emulated([&] { return emulation(Extended::fromBits(x)); })};
+    });
 }
 
 TEST_F(Differential, ToDouble)
 {
-    run(6, [](Draw &draw, Operands &operands) -> Pair {
-        const ExtendedBits x = nearNarrowEdges(draw, 1023, -1022, 53);
-        operands = {x, {}, 1};
-        return {narrowedByHardware<double>(x),
-                emulated([&] { return toDouble(Extended::fromBits(x)); })};
-    });
+    compareNarrowing<double>(*this, 6, toDouble);
 }
 
 TEST_F(Differential, ToSingle)
 {
-    run(7, [](Draw &draw, Operands &operands) -> Pair {
-        const ExtendedBits x = nearNarrowEdges(draw, 127, -126, 24);
-        operands = {x, {}, 1};
-        return {narrowedByHardware<float>(x),
-                emulated([&] { return toSingle(Extended::fromBits(x)); })};
-    });
+    compareNarrowing<float>(*this, 7, toSingle);
 }
 
 // A finite double or float from random bits, often subnormal or near the top of its range.

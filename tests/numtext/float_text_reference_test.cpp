@@ -59,32 +59,29 @@ long double valueOrInfinity(const std::string &text)
     }
 }
 
-TEST_F(StrToFloatReference, MatchesStrtoldWhereTheResultIsExact)
+// StrToFloat against strtold, bit for bit, on random texts (reference::randomText).
+void compareWithStrtold(std::uint64_t seed, int maxDigits, int minK, int maxK)
 {
-    std::mt19937_64 random(20261215);
+    std::mt19937_64 random(seed);
     int mismatches = 0;
     for (int n = 0; n < kStrToFloatCases; ++n) {
-        const std::string text = reference::randomText(random, 19, -27, 27);
-        const long double expected = reference::cValue(text);
-        const long double actual = StrToFloat(text).value();
-        if (actual != expected && ++mismatches <= 10)
-            ADD_FAILURE() << text << ": " << static_cast<double>(actual);
-    }
-    EXPECT_EQ(mismatches, 0) << "of " << kStrToFloatCases;
-}
-
-TEST_F(StrToFloatReference, MatchesStrtoldUpTo40DigitsOverTheWholeRange)
-{
-    std::mt19937_64 random(40);
-    int mismatches = 0;
-    for (int n = 0; n < kStrToFloatCases; ++n) {
-        const std::string text = reference::randomText(random, 40, -4990, 4935);
+        const std::string text = reference::randomText(random, maxDigits, minK, maxK);
         const long double expected = reference::cValue(text);
         const long double actual = valueOrInfinity(text);
         if (std::memcmp(&actual, &expected, 10) != 0 && ++mismatches <= 10)
             ADD_FAILURE() << text << ": " << actual << ", strtold " << expected;
     }
     EXPECT_EQ(mismatches, 0) << "of " << kStrToFloatCases;
+}
+
+TEST_F(StrToFloatReference, MatchesStrtoldWhereTheResultIsExact)
+{
+    compareWithStrtold(20261215, 19, -27, 27);
+}
+
+TEST_F(StrToFloatReference, MatchesStrtoldUpTo40DigitsOverTheWholeRange)
+{
+    compareWithStrtold(40, 40, -4990, 4935);
 }
 
 TEST_F(StrToFloatReference, SubnormalValuesAreTheNearest)
