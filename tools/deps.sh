@@ -15,7 +15,7 @@ need_packages() {
 }
 
 # What building the program needs.
-BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-qpa-plugins fonts-dejavu-core fonts-liberation)
+BUILD_PACKAGES=(cmake make g++ libmpfr-dev qt6-base-dev qt6-qpa-plugins fonts-dejavu-core fonts-liberation)
 # What the tests, benchmarks and checks need on top of that.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang clang-format libclang-rt-14-dev xvfb xauth x11-utils
                appstream desktop-file-utils dpkg-dev dbus at-spi2-core python3-pyatspi xdotool)

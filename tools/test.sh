@@ -11,6 +11,14 @@ cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
 cmake --build build/release -j"$jobs"
 ctest --test-dir build/release --output-on-failure -j"$jobs"
 
+# The extended format emulated with MPFR, as where long double is not the x87's, compared with
+# the x87 bit for bit (extended_differential_test: 10^7 cases for each operation), with the core
+# suite.
+cmake -S . -B build/emulated -DCMAKE_BUILD_TYPE=Release -DBAROLUNE_EMULATED_EXTENDED=ON \
+    -DBAROLUNE_UI=OFF -DBAROLUNE_BENCH=OFF
+cmake --build build/emulated -j"$jobs"
+ctest --test-dir build/emulated --output-on-failure -j"$jobs"
+
 # The fuzz targets (clang, libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer), each run
 # for 20 seconds from its seed corpus; any finding fails.
 cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -20,11 +28,14 @@ fuzz/run.sh build/fuzz 20
 
 # The whole suite again under AddressSanitizer (leaks included) and UndefinedBehaviorSanitizer:
 # the first report stops the test that made it, and fails it. tools/lsan.supp says which leaks,
-# outside our code, are let through and why.
+# outside our code, are let through and why. It computes with the emulated extended format, so
+# that the window's tests run on it too; its comparison with the x87 draws fewer cases than the
+# step above.
 cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBAROLUNE_SANITIZE=ON \
-    -DBAROLUNE_BENCH=OFF
+    -DBAROLUNE_BENCH=OFF -DBAROLUNE_EMULATED_EXTENDED=ON
 cmake --build build/asan -j"$jobs"
-ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1 \
+EXTENDED_DIFFERENTIAL_COUNT=200000 \
+    ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1 \
     UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0" \
     ctest --test-dir build/asan --output-on-failure -j"$jobs"
