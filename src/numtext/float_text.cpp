@@ -1,5 +1,8 @@
 #include "numtext/float_text.h"
 
+#include "numtext/mpfr_number.h"
+
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -8,7 +11,7 @@ namespace numtext {
 
 namespace {
 
-// 10^0 to 10^27, each exact in the extended format (5^27 < 2^64).
+// 10^0 to 10^27, each exact in the extended format (5^27 < 2^64), and so in every long double.
 constexpr std::array<long double, 28> kExactPowersOfTen = {
     1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
     1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
@@ -58,43 +61,38 @@ struct Decimal
 };
 
 // Every digit of the text is exact and so is the power of ten: one rounding, to the nearest.
-long double exactValue(const Decimal &d)
+Extended exactValue(const Decimal &d)
 {
     std::uint64_t whole = 0;
     for (std::size_t i = 0; i < d.kept; ++i)
         whole = whole * 10 + static_cast<std::uint64_t>(d.digits[i] - '0');
-    const long double n = static_cast<long double>(whole);
+    const Extended n = Extended::fromUint64(whole);
     return d.exponent >= 0 ? n * kExactPowersOfTen[d.exponent] : n / kExactPowersOfTen[-d.exponent];
 }
 
-// Correctly rounded from the kept digits, with a trailing 1 standing for the dropped ones.
-// Returns false when the value is beyond the extended range.
-bool roundedValue(const Decimal &d, long double &value)
+// Correctly rounded from the kept digits, with a trailing 1 standing for the dropped ones, down
+// to the subnormal values. The text MPFR reads has no decimal point, so that the locale plays no
+// part: "12345e-4". EConvertError when the value is beyond the extended range.
+Extended roundedValue(const Decimal &d, std::string_view original)
 {
     std::array<char, kKeptDigits + 32> text{};
     std::int64_t exponent = d.exponent;
     std::size_t length = d.kept;
-    for (std::size_t i = 0; i < d.kept; ++i)
-        text[i] = d.digits[i];
+    std::copy_n(d.digits.begin(), d.kept, text.begin());
     if (d.sticky) {
         text[length++] = '1';
         --exponent;
     }
-    const auto parse = [&](std::int64_t e, long double &out) {
-        char *end = text.data() + length;
-        *end++ = 'e';
-        end = std::to_chars(end, text.data() + text.size(), e).ptr;
-        return std::from_chars(text.data(), end, out).ec == std::errc();
-    };
-    if (parse(exponent, value))
-        return true;
-    const std::int64_t magnitude = exponent + static_cast<std::int64_t>(length);
-    if (magnitude > 0)
-        return false;
-    // Below the normal range: scale up, then down, so that the result fades to a subnormal or 0.
-    long double scaled = 0;
-    value = parse(exponent + 64, scaled) ? scaled * 1e-64L : 0.0L;
-    return true;
+    text[length++] = 'e';
+    std::to_chars(text.data() + length, text.data() + text.size() - 1, exponent);
+
+    const mpfr::Scope scope;
+    mpfr::Number value;
+    char *end = nullptr;
+    value.subnormalize(mpfr_strtofr(value.get(), text.data(), &end, 10, MPFR_RNDN));
+    if (mpfr_inf_p(value.get()))
+        throw EConvertError(original);
+    return value.extended();
 }
 
 } // namespace
@@ -141,7 +139,7 @@ Extended StrToFloat(std::string_view text)
     if (i != size)
         throw EConvertError(text);
 
-    long double value = 0;
+    Extended value = 0;
     if (decimal.kept == 0) {
         value = 0;
     } else if (!decimal.sticky && decimal.kept <= 19 && decimal.exponent >= -27
@@ -151,29 +149,27 @@ Extended StrToFloat(std::string_view text)
         const std::int64_t magnitude = decimal.exponent + static_cast<std::int64_t>(decimal.kept);
         if (magnitude > kMaxMagnitude)
             throw EConvertError(text);
-        if (magnitude >= kMinMagnitude && !roundedValue(decimal, value))
-            throw EConvertError(text);
+        if (magnitude >= kMinMagnitude)
+            value = roundedValue(decimal, text);
     }
-    return Extended(negative ? -value : value);
+    return negative ? -value : value;
 }
 
 std::string FloatToStr(Extended value)
 {
-    const long double v = value.value();
-    if (v == 0)
+    if (value == 0)
         return "0";
+    const bool negative = value < 0;
 
-    // 18 significant digits, correctly rounded: "d.ddddddddddddddddde+XX".
-    std::array<char, 48> buffer{};
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v < 0 ? -v : v,
-                                       std::chars_format::scientific, 17);
-    std::array<char, 18> digits{};
-    digits[0] = buffer[0];
-    for (std::size_t k = 1; k < 18; ++k)
-        digits[k] = buffer[k + 1];
-    int exponent10 = 0; // of d.ddd
-    std::from_chars(buffer.data() + 20 + (buffer[20] == '+' ? 1 : 0), written.ptr, exponent10);
-    int e = exponent10 + 1; // value = 0.d1d2... x 10^e
+    // 18 significant digits, correctly rounded (nearest, ties to even): value = 0.d1d2... x 10^e.
+    std::array<char, 18 + 2> digits{};
+    mpfr_exp_t exponent10 = 0;
+    {
+        const mpfr::Scope scope;
+        const mpfr::Number magnitude(negative ? -value : value);
+        mpfr_get_str(digits.data(), &exponent10, 10, 18, magnitude.get(), MPFR_RNDN);
+    }
+    int e = static_cast<int>(exponent10);
 
     // Cut to 15 digits: a 16th digit of 5 or more rounds the first 15 up.
     int n = 15;
@@ -192,7 +188,7 @@ std::string FloatToStr(Extended value)
         --n;
 
     std::string out;
-    if (v < 0)
+    if (negative)
         out += '-';
     if (e >= 1 && e <= 15) {
         for (int k = 0; k < e; ++k)

@@ -23,11 +23,9 @@ inline constexpr char DecimalSeparator = ',';
 //   StrToFloat("") / ("-") / ("1.5") / ("1 000") / ("\t5") / ("1e5000") -> EConvertError
 // With at most 19 significant digits and k (exponent minus fraction digits) from -27 to 27, the
 // whole number and the power of ten are exact and the result is the extended nearest the decimal
-// value. Beyond that the result is still correctly rounded from the first 40 significant digits,
-// down to the smallest normal value (about 3.36e-4932). Below it the value is scaled down from a
-// normal one, and the subnormal result may be the neighbour of the nearest one:
-//   StrToFloat("-4,712347E-4934") -> -0x0.1cb474f37a36c5fp-16385
-//   (the nearest is -0x0.1cb474f37a36c6p-16385)
+// value. Beyond that the result is still correctly rounded from the first 40 significant digits
+// (a dropped digit other than 0 counts as a trailing 1), subnormal values included:
+//   StrToFloat("-4,712347E-4934") -> -0x0.1cb474f37a36c6p-16385
 // Linear in the length of the text, for any bytes.
 Extended StrToFloat(std::string_view text);
 

@@ -1,16 +1,21 @@
 #include "numtext/power.h"
 
+#include "numtext/mpfr_number.h"
+
 #include <cstdint>
 
 namespace numtext {
 
 namespace {
 
-constexpr long double kLn2 = 0.693147180559945309417232121458176568L;
-constexpr long double kLog2E = 1.442695040888963407359924681001892137L;
+// ln 2 and log2(e) rounded to the extended format, written exactly (64 significant bits).
+constexpr long double kLn2 = 0xb.17217f7d1cf79acp-4L;
+constexpr long double kLog2E = 0xb.8aa3b295c17f0bcp-3L;
 constexpr long double kMaxWholeExponent = 2147483647.0L;
+// Past these, 2^i is far beyond the extended range, or far below its smallest subnormal value.
+constexpr long double kMaxScale = 20000.0L;
 
-Extended wholePower(Extended base, long double exponent)
+Extended wholePower(Extended base, std::int64_t exponent)
 {
     std::uint64_t bits = static_cast<std::uint64_t>(exponent < 0 ? -exponent : exponent);
     Extended result = 1;
@@ -26,43 +31,65 @@ Extended wholePower(Extended base, long double exponent)
     return exponent < 0 ? Extended(1) / result : result;
 }
 
+// log2(x) and 2^x, correctly rounded to the extended format on every machine.
+Extended log2(Extended x)
+{
+    const mpfr::Scope scope;
+    const mpfr::Number value(x);
+    mpfr::Number result;
+    return result.result(mpfr_log2(result.get(), value.get(), MPFR_RNDN));
+}
+
+Extended exp2(Extended x)
+{
+    const mpfr::Scope scope;
+    const mpfr::Number value(x);
+    mpfr::Number result;
+    return result.result(mpfr_exp2(result.get(), value.get(), MPFR_RNDN));
+}
+
+// x 2^i, rounded once where it falls below the normal range.
+Extended scaled(Extended x, long i)
+{
+    const mpfr::Scope scope;
+    const mpfr::Number value(x);
+    mpfr::Number result;
+    return result.result(mpfr_mul_2si(result.get(), value.get(), i, MPFR_RNDN));
+}
+
 Extended naturalLog(Extended x)
 {
-    if (x.value() < 0)
+    if (x < 0)
         throw EInvalidOp();
-    if (x.value() == 0)
+    if (x == 0)
         throw EZeroDivide();
-    return Extended(std::log2(x.value())) * kLn2;
+    return log2(x) * kLn2;
 }
 
 } // namespace
 
 Extended Power(Extended base, Extended exponent)
 {
-    const long double e = exponent.value();
-    if (e == 0)
+    if (exponent == 0)
         return 1;
-    if (base.value() == 0 && e > 0)
+    if (base == 0 && exponent > 0)
         return 0;
-    if (e == std::trunc(e) && std::fabs(e) <= kMaxWholeExponent)
-        return wholePower(base, e);
+    if (rint(exponent) == exponent && exponent <= kMaxWholeExponent
+        && exponent >= -kMaxWholeExponent)
+        return wholePower(base, toInt64(exponent));
     return Exp(exponent * naturalLog(base));
 }
 
 Extended Exp(Extended x)
 {
     const Extended y = x * kLog2E;
-    const long double i = std::rint(y.value());
-    const long double r = y.value() - i; // exact: |r| <= 1/2
-    const long double fraction = std::exp2(r);
-    if (i > 20000)
+    const Extended i = rint(y);
+    const Extended r = y - i; // exact: |r| <= 1/2
+    if (i > kMaxScale)
         throw EOverflow();
-    if (i < -20000)
+    if (i < -kMaxScale)
         return 0;
-    const long double result = std::ldexp(fraction, static_cast<int>(i));
-    if (std::isinf(result))
-        throw EOverflow();
-    return Extended(result);
+    return scaled(exp2(r), static_cast<long>(toInt64(i)));
 }
 
 } // namespace numtext

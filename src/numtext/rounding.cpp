@@ -4,21 +4,12 @@
 
 namespace numtext {
 
-namespace {
-
-constexpr long double kTwoTo63 = 9223372036854775808.0L;
-
-} // namespace
-
 Extended RoundTo(Extended value, int digit)
 {
     const Extended v = roundToDouble(value);
     const Extended factor = roundToDouble(Power(10, digit));
-    const Extended quotient = v / factor;
-    const long double whole = std::rint(quotient.value());
-    if (whole >= kTwoTo63 || whole < -kTwoTo63)
-        throw EInvalidOp();
-    return roundToDouble(Extended(whole) * factor);
+    const std::int64_t whole = toInt64(v / factor);
+    return roundToDouble(Extended::fromInt64(whole) * factor);
 }
 
 } // namespace numtext

@@ -7,6 +7,8 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 using namespace numtext;
 
@@ -14,7 +16,7 @@ namespace {
 
 TEST(Extended, ChecksEveryStep)
 {
-    const Extended huge = LDBL_MAX;
+    const Extended huge = Extended::fromBits({0xffffffffffffffff, 0x7ffe}); // the largest
     EXPECT_THROW(huge + huge, EOverflow);
     EXPECT_THROW(huge * 2, EOverflow);
     EXPECT_THROW(-huge - huge, EOverflow);
@@ -22,8 +24,63 @@ TEST(Extended, ChecksEveryStep)
     EXPECT_THROW(Extended(-1) / 0, EZeroDivide);
     EXPECT_THROW(Extended(0) / 0, EInvalidOp);
     EXPECT_THROW(Extended(0) / -0.0L, EInvalidOp);
-    EXPECT_EQ((Extended(LDBL_MIN) / 1e10L).value(), LDBL_MIN / 1e10L); // underflow: no report
-    EXPECT_EQ((Extended(1) / 3).value(), 1.0L / 3);
+    // Underflow: no report. The expected values are the x87's, in hexadecimal with their 64 bits.
+    const Extended smallestNormal = Extended::fromBits({0x8000000000000000, 1});
+    EXPECT_EQ((smallestNormal / 1e10L).value(), 0x0.000000036f9bfb4p-16385L);
+    EXPECT_EQ((Extended(1) / 3).value(), 0xa.aaaaaaaaaaaaaabp-5L);
+}
+
+TEST(Extended, HoldsTheBitsOfTheX87Format)
+{
+    EXPECT_EQ(Extended(1).bits(), (ExtendedBits{0x8000000000000000, 0x3fff}));
+    EXPECT_EQ(Extended(-0.5L).bits(), (ExtendedBits{0x8000000000000000, 0xbffe}));
+    EXPECT_EQ(Extended(0).bits(), (ExtendedBits{0, 0}));
+    EXPECT_EQ((-Extended(0)).bits(), (ExtendedBits{0, 0x8000}));
+    EXPECT_EQ(Extended::fromInt64(-3).bits(), (ExtendedBits{0xc000000000000000, 0xc000}));
+    EXPECT_EQ(Extended::fromUint64(0xffffffffffffffff).bits(),
+              (ExtendedBits{0xffffffffffffffff, 0x403e}));
+    const Extended tiny = Extended::fromBits({1, 0}); // 2^-16445, the smallest subnormal
+    EXPECT_EQ(tiny.value(), 0x1p-16445L);
+    EXPECT_EQ((tiny / 2).bits(), (ExtendedBits{0, 0})); // a tie, to the even zero
+    EXPECT_EQ((tiny * 3 / 2).bits(), (ExtendedBits{2, 0})); // 1.5 units: a tie, to even 2
+    EXPECT_EQ((-tiny / 4).bits(), (ExtendedBits{0, 0x8000})); // to a negative zero
+    EXPECT_TRUE(Extended(0) == -Extended(0));
+    EXPECT_TRUE(-tiny < -Extended(0) && -Extended(0) < tiny);
+    EXPECT_TRUE(Extended(-2) < Extended(-1) && Extended(1) < Extended(2));
+}
+
+struct Whole
+{
+    long double value;
+    long double nearest; // ties to even
+};
+
+class WholeNumbers : public testing::TestWithParam<Whole>
+{ };
+
+TEST_P(WholeNumbers, TiesGoToTheEvenNeighbour)
+{
+    const auto &w = GetParam();
+    const Extended x = w.value;
+    EXPECT_EQ(rint(x).value(), w.nearest) << static_cast<double>(w.value);
+    EXPECT_EQ(std::signbit(rint(x).value()), std::signbit(w.nearest))
+        << static_cast<double>(w.value);
+    EXPECT_EQ(toInt64(x), static_cast<std::int64_t>(w.nearest)) << static_cast<double>(w.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WholeNumbers,
+    testing::Values(Whole{2.5L, 2}, Whole{3.5L, 4}, Whole{-2.5L, -2}, Whole{-0.5L, -0.0L},
+                    Whole{0.5L, 0}, Whole{0x0.ffffffffffffffffp-1L, 0}, Whole{1.25L, 1},
+                    Whole{-1.75L, -2}, Whole{0x1.fffffffffffffffcp62L, 0x1.fffffffffffffffcp62L},
+                    Whole{-0x1p63L, -0x1p63L}, Whole{4503599627370496.5L, 4503599627370496}));
+
+TEST(Extended, ToInt64FailsOutsideTheSigned64BitRange)
+{
+    EXPECT_THROW(toInt64(0x1p63L), EInvalidOp);
+    EXPECT_THROW(toInt64(0x1.fffffffffffffffep62L), EInvalidOp); // 2^63 - 1/2: a tie, to 2^63
+    EXPECT_THROW(toInt64(-0x1.0000000000000002p63L), EInvalidOp);
+    EXPECT_THROW(toInt64(1e4000L), EInvalidOp);
 }
 
 TEST(Extended, StoringAsDoubleOrFloatChecksTheRange)
@@ -110,8 +167,8 @@ TEST(Power, RulesInOrder)
     EXPECT_EQ(Power(-5, 0).value(), 1);
     EXPECT_EQ(Power(0, 2.5L).value(), 0);
     EXPECT_EQ(Power(10, 2).value(), 100);
-    EXPECT_EQ(Power(10, -1).value(), 1.0L / 10);
-    EXPECT_EQ(Power(10, -2).value(), 1.0L / 100);
+    EXPECT_EQ(Power(10, -1).value(), 0xc.ccccccccccccccdp-7L); // 1/10 rounded once
+    EXPECT_EQ(Power(10, -2).value(), 0xa.3d70a3d70a3d70ap-10L); // 1/100 rounded once
     EXPECT_EQ(Power(-2, 3).value(), -8);
     EXPECT_EQ(Power(2, 64).value(), 18446744073709551616.0L);
     EXPECT_THROW(Power(0, -1), EZeroDivide);

@@ -27,21 +27,29 @@ TEST_P(StrToFloatAccepts, GivesTheValue)
     EXPECT_EQ(StrToFloat(c.text).value(), c.value) << '"' << c.text << '"';
 }
 
+// A value the extended format cannot hold exactly is written in hexadecimal, with its 64 bits: the
+// extended nearest the decimal one, as strtold gives it on an x87 and printf("%La") shows it. A
+// decimal long double literal would not do where long double is wider than the extended format.
 INSTANTIATE_TEST_SUITE_P(
     Texts, StrToFloatAccepts,
-    testing::Values(
-        Conversion{"12", 12}, Conversion{"12,5", 12.5L}, Conversion{" 7 ", 7}, Conversion{"+5", 5},
-        Conversion{"-12", -12}, Conversion{"007", 7}, Conversion{",5", 0.5L}, Conversion{"5,", 5},
-        Conversion{",", 0}, Conversion{"1,5e2", 150}, Conversion{"1,5E-2", 0.015L},
-        Conversion{"1e", 1}, Conversion{"1e+", 1}, Conversion{"1E-", 1}, Conversion{"   12   ", 12},
-        Conversion{"102,3", 102.3L}, Conversion{"101,6", 101.6L}, Conversion{"100,6", 100.6L},
-        Conversion{"0,0000000001", 1e-10L},
-        Conversion{"9999999999999999999", 9999999999999999999.0L}, Conversion{"1e27", 1e27L},
-        Conversion{"1e-27", 1e-27L}, Conversion{"1e600", 1e600L}, Conversion{"1e-600", 1e-600L},
-        Conversion{"0e99999999999999999999", 0}, Conversion{"1e-99999999999999999999", 0},
-        Conversion{"12345678901234567890123456789", 12345678901234567890123456789.0L},
-        Conversion{"0,1000000000000000000000000000001", 0.1L},
-        Conversion{"1,18973149535723176502e4932", 1.18973149535723176502e4932L}));
+    testing::Values(Conversion{"12", 12}, Conversion{"12,5", 12.5L}, Conversion{" 7 ", 7},
+                    Conversion{"+5", 5}, Conversion{"-12", -12}, Conversion{"007", 7},
+                    Conversion{",5", 0.5L}, Conversion{"5,", 5}, Conversion{",", 0},
+                    Conversion{"1,5e2", 150}, Conversion{"1,5E-2", 0xf.5c28f5c28f5c28fp-10L},
+                    Conversion{"1e", 1}, Conversion{"1e+", 1}, Conversion{"1E-", 1},
+                    Conversion{"   12   ", 12}, Conversion{"102,3", 0xc.c9999999999999ap+3L},
+                    Conversion{"101,6", 0xc.b33333333333333p+3L},
+                    Conversion{"100,6", 0xc.933333333333333p+3L},
+                    Conversion{"0,0000000001", 0xd.be6fecebdedd5bfp-37L},
+                    Conversion{"9999999999999999999", 9999999999999999999.0L},
+                    Conversion{"1e27", 1e27L}, Conversion{"1e-27", 0x9.e74d1b791e07e48p-93L},
+                    Conversion{"1e600", 0x8.eb39714297efb28p+1990L},
+                    Conversion{"1e-600", 0xe.5a04aa62b553e9ap-1997L},
+                    Conversion{"0e99999999999999999999", 0},
+                    Conversion{"1e-99999999999999999999", 0},
+                    Conversion{"12345678901234567890123456789", 0x9.f906cc91afb26c6p+90L},
+                    Conversion{"0,1000000000000000000000000000001", 0xc.ccccccccccccccdp-7L},
+                    Conversion{"1,18973149535723176502e4932", 0xf.fffffffffffffffp+16380L}));
 
 TEST(StrToFloat, LoneSeparatorWithMinusIsNegativeZero)
 {
