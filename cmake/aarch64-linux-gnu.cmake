@@ -21,3 +21,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(QT_HOST_PATH /usr CACHE PATH "Prefix of the host's Qt 6")
 set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake CACHE PATH
     "CMake packages of the host's Qt 6")
+
+# The Debian package is for arm64 (cpack would otherwise name this machine's architecture).
+set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE arm64)
