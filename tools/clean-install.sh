@@ -72,8 +72,9 @@ done
 [ -n "$mirror" ] || { echo "No bookworm source in this machine's apt sources" >&2; exit 1; }
 
 echo "Making a minimal Debian 12 root"
-debootstrap --variant=minbase --keyring="$keyring" bookworm "$root" "$mirror" >"$out/debootstrap.log" ||
-    { tail -20 "$out/debootstrap.log"; exit 1; }
+debootstrap --variant=minbase --keyring="$keyring" bookworm "$root" "$mirror" \
+    >"$out/debootstrap.log" 2>&1 || { tail -20 "$out/debootstrap.log"; exit 1; }
+echo "Root made in $SECONDS s"
 cp "$keyring" "$root$keyring"
 : >"$root/etc/apt/sources.list"
 for source in "${sources[@]}"; do
@@ -89,14 +90,14 @@ mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
 echo "Installing $(basename "$deb") with apt's defaults"
 cp "$deb" "$root/tmp/"
 in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 "$@"; }
-in_root apt-get update -q >"$out/apt.log"
+in_root apt-get update -q >"$out/apt.log" 2>&1
 in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "/tmp/$(basename "$deb")" \
-    >>"$out/apt.log" || { tail -20 "$out/apt.log"; exit 1; }
-grep -E '^(The following NEW packages|[0-9]+ upgraded)' "$out/apt.log" || true
+    >>"$out/apt.log" 2>&1 || { tail -20 "$out/apt.log"; exit 1; }
+echo "Installed in $SECONDS s: $(grep -E '^[0-9]+ upgraded' "$out/apt.log")"
 # fc-match (package fontconfig) is only for this check: the program needs the library alone.
 in_root sh -c 'command -v fc-match >/dev/null' ||
     in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
-        fontconfig >>"$out/apt.log"
+        fontconfig >>"$out/apt.log" 2>&1
 
 # The window's design names two fonts; the program substitutes a metric-compatible family for each
 # (src/ui/design_style.h). Each substitute must be there, or captions no longer fit.
