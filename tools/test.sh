@@ -3,7 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . tools/deps.sh
-need_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+need_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${CROSS_PACKAGES[@]}" \
+    "${CLEAN_INSTALL_PACKAGES[@]}"
 jobs=$(nproc)
 
 # The tests are built with the flags of the program that ships.
@@ -39,3 +40,18 @@ EXTENDED_DIFFERENTIAL_COUNT=200000 \
     UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0" \
     ctest --test-dir build/asan --output-on-failure -j"$jobs"
+
+# The Debian package, then the same package installed with apt on a fresh minimal Debian 12 and
+# started there under Xvfb (build/clean-install/window.png).
+(cd build/release && cpack -G DEB)
+tools/clean-install.sh build/release/barolune_*_amd64.deb
+
+# The aarch64 build, cross-compiled, its whole suite run under qemu's user-mode emulator, and its
+# Debian package. Emulated, a soak action costs some twenty times its native time: the soak draws a
+# quarter of its actions here (the full run is the native one above), so that it keeps well
+# within its timeout.
+cmake -S . -B build/aarch64 -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
+    -DCMAKE_BUILD_TYPE=Release -DBAROLUNE_BENCH=OFF
+cmake --build build/aarch64 -j"$jobs"
+BAROLUNE_SOAK_ACTIONS=5000 ctest --test-dir build/aarch64 --output-on-failure -j"$jobs"
+(cd build/aarch64 && cpack -G DEB)
