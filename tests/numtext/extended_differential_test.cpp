@@ -6,7 +6,7 @@
 // its invalid flag when it converts to a 64-bit integer.
 //
 // Built where the emulation runs on an x87. The draw is seeded, so a run is reproducible:
-//   EXTENDED_DIFFERENTIAL_SEED  (default 80)        the seed
+//   EXTENDED_DIFFERENTIAL_SEED  (default 80)        the random generator's start
 //   EXTENDED_DIFFERENTIAL_COUNT (default 10000000)  the cases for each operation
 
 #include "numtext/extended.h"
