@@ -8,8 +8,10 @@ must be reached exactly once, with its role and the name a listener hears; no hi
 be reported as showing. Then it types a forecast and a wind chill with real X key presses, presses
 the buttons through the accessibility interface and reads the results back.
 
-Usage: a11y_test.py PATH/TO/barolune [--dump]
---dump prints the tree on every tab (to see what a screen reader gets).
+Usage: a11y_test.py [--dump] [EMULATOR] PATH/TO/barolune
+--dump prints the tree on every tab (to see what a screen reader gets). EMULATOR runs a program
+built for another machine (qemu-aarch64-static for the aarch64 build); the program keeps its
+process id under qemu's user-mode emulation, so the window is found by it all the same.
 Runs under Debian's /usr/bin/python3, which has the gi bindings that pyatspi needs.
 """
 
@@ -469,7 +471,7 @@ def do_action(accessible, *names):
 
 # --- The run -------------------------------------------------------------------------------------
 
-def run(program, dumping):
+def run(command, dumping):
     workdir = tempfile.mkdtemp(prefix="barolune-a11y-")
     os.chmod(workdir, 0o700)
     processes = Processes()
@@ -481,7 +483,7 @@ def run(program, dumping):
                                                "XDG_RUNTIME_DIR")})
         app_env = dict(env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                        QT_ACCESSIBILITY="1")
-        app = processes.start("barolune", [program], env=app_env, stdout=subprocess.DEVNULL,
+        app = processes.start("barolune", command, env=app_env, stdout=subprocess.DEVNULL,
                               stderr=open(app_log, "w"))
 
         import pyatspi  # after the buses exist: it connects on import
@@ -642,11 +644,11 @@ class Typing:
 
 
 def main():
-    if len(sys.argv) < 2:
+    dumping = "--dump" in sys.argv[1:]
+    command = [os.path.abspath(arg) for arg in sys.argv[1:] if arg != "--dump"]
+    if not command:
         print(__doc__)
         return 2
-    program = os.path.abspath(sys.argv[1])
-    dumping = "--dump" in sys.argv[2:]
 
     def watchdog(signum, frame):
         raise TimeoutError(f"the test ran over {WATCHDOG} s")
@@ -654,7 +656,7 @@ def main():
     signal.signal(signal.SIGALRM, watchdog)
     signal.signal(signal.SIGTERM, lambda signum, frame: sys.exit(1))
     signal.alarm(WATCHDOG)
-    return run(program, dumping)
+    return run(command, dumping)
 
 
 if __name__ == "__main__":
