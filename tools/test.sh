@@ -42,9 +42,13 @@ EXTENDED_DIFFERENTIAL_COUNT=200000 \
     ctest --test-dir build/asan --output-on-failure -j"$jobs"
 
 # The Debian package, then the same package installed with apt on a fresh minimal Debian 12 and
-# started there under Xvfb (build/clean-install/window.png).
+# started there under Xvfb (build/clean-install/window.png). That test mostly waits on downloads
+# and apt, so it runs while the aarch64 build compiles, with its output kept apart until then; its
+# failure fails the run all the same.
 (cd build/release && cpack -G DEB)
-tools/clean-install.sh build/release/barolune_*_amd64.deb
+mkdir -p build/clean-install
+tools/clean-install.sh build/release/barolune_*_amd64.deb >build/clean-install/log 2>&1 &
+clean_install=$!
 
 # The aarch64 build, cross-compiled, its whole suite run under qemu's user-mode emulator, and its
 # Debian package. Emulated, a soak action costs some twenty times its native time: the soak draws a
@@ -53,5 +57,9 @@ tools/clean-install.sh build/release/barolune_*_amd64.deb
 cmake -S . -B build/aarch64 -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
     -DCMAKE_BUILD_TYPE=Release -DBAROLUNE_BENCH=OFF
 cmake --build build/aarch64 -j"$jobs"
+clean_install_status=0
+wait "$clean_install" || clean_install_status=$?
+cat build/clean-install/log
+[ "$clean_install_status" -eq 0 ]
 BAROLUNE_SOAK_ACTIONS=5000 ctest --test-dir build/aarch64 --output-on-failure -j"$jobs"
 (cd build/aarch64 && cpack -G DEB)
